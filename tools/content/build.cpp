@@ -11,6 +11,7 @@
 #include "content/base/parallel.h"
 #include "content/catalog.h"
 #include "content/documents/document_steps.h"
+#include "content/sound/sound_steps.h"
 #include "content/step_cache.h"
 
 namespace content {
@@ -23,6 +24,7 @@ const std::vector<Planner> kGenerators = {};
 
 /// Their files are the output.
 const std::vector<Planner> kCompilers = {
+    PlanSounds,
     PlanAtlases,
     PlanDocuments,
 };
