@@ -9,6 +9,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Position-independent throughout, so that libraries and programs can share one precompiled header.
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# libstdc++ 12 calls its own deprecated get_temporary_buffer inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 find_program(CCACHE ccache)
 if(CCACHE)
