@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "content/art/atlas_steps.h"
+#include "content/art/font_step.h"
 #include "content/base/files.h"
 #include "content/base/parallel.h"
 #include "content/catalog.h"
@@ -26,6 +27,7 @@ const std::vector<Planner> kGenerators = {};
 const std::vector<Planner> kCompilers = {
     PlanSounds,
     PlanAtlases,
+    PlanFont,
     PlanDocuments,
 };
 

@@ -20,13 +20,6 @@ constexpr int kCaptionSize = 15;
 constexpr int kCaptionHeight = 22;
 constexpr Texel kBackground = {104, 146, 120, 255};
 
-Bitmap Cut(const Bitmap& page, const std::array<int, 4>& rect) {
-  const auto [left, top, width, height] = rect;
-  Bitmap cut(width, height);
-  for (int y = 0; y < height; ++y) std::copy_n(&page.At(left, top + y), width, &cut.At(0, y));
-  return cut;
-}
-
 Bitmap FittedInto(const Bitmap& picture, int side) {
   const int longer = std::max(picture.width, picture.height);
   if (longer <= side) return picture;
@@ -72,8 +65,8 @@ void WriteContactSheet(const std::filesystem::path& builtContent, const std::str
   for (int index = 0; const auto& sprite : sprites.items()) {
     const int centreX = index % columns * cell + cell / 2;
     const int top = index / columns * rowHeight;
-    BlendCentred(FittedInto(Cut(page, sprite.value().at("levels").at(0)), cell - kGap), centreX,
-                 top + cell / 2, sheet);
+    const auto [x, y, width, height] = sprite.value().at("levels").at(0).get<std::array<int, 4>>();
+    BlendCentred(FittedInto(page.Cut(x, y, width, height), cell - kGap), centreX, top + cell / 2, sheet);
     BlendCentred(FittedInto(captions.Draw(sprite.key()), cell), centreX, top + cell + kCaptionHeight / 2,
                  sheet);
     ++index;

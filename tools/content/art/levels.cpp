@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-constexpr int kSmallestLevel = 12;
+constexpr int kSmallestLevel = 4;
 constexpr std::size_t kMostLevels = 5;
 
 /// The source texels under one target texel, along one axis.

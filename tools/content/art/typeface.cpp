@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <memory>
+
 #include "content/base/error.h"
 
 namespace content {
@@ -32,6 +34,12 @@ Typeface::~Typeface() {
 bool Typeface::Has(char32_t character) const { return TTF_GlyphIsProvided32(_font, character) != 0; }
 int Typeface::Ascent() const { return TTF_FontAscent(_font); }
 int Typeface::Descent() const { return -TTF_FontDescent(_font); }
+
+glm::ivec2 Typeface::InkCorner(char32_t character) const {
+  glm::ivec2 corner{};
+  TTF_GlyphMetrics32(_font, character, &corner.x, nullptr, nullptr, &corner.y, nullptr);
+  return corner;
+}
 
 int Typeface::Measure(const std::string& utf8) const {
   int width = 0;

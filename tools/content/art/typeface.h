@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <glm/vec2.hpp>
 #include <mutex>
 #include <string>
 
@@ -21,12 +21,14 @@ class Typeface {
   ~Typeface();
 
   bool Has(char32_t character) const;
+  /// The top-left corner of the glyph's ink, from the pen on the baseline; y points up.
+  glm::ivec2 InkCorner(char32_t character) const;
   int Ascent() const;
   /// Positive: how far the line reaches below the baseline.
   int Descent() const;
   /// The width of the text as it is set, kerning included.
   int Measure(const std::string& utf8) const;
-  /// One line in white, its baseline `Ascent()` rows down unless a glyph is taller than that.
+  /// One line, in white.
   Bitmap Draw(const std::string& utf8) const;
 
  private:

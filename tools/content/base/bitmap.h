@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,15 @@ struct Bitmap {
 
   Texel& At(int x, int y) { return texels[static_cast<std::size_t>(y) * width + x]; }
   const Texel& At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
+
+  /// A copy of that rectangle, transparent where it reaches outside.
+  Bitmap Cut(int left, int top, int cutWidth, int cutHeight) const {
+    Bitmap cut(cutWidth, cutHeight);
+    for (int y = std::max(top, 0); y < std::min(top + cutHeight, height); ++y)
+      for (int x = std::max(left, 0); x < std::min(left + cutWidth, width); ++x)
+        cut.At(x - left, y - top) = At(x, y);
+    return cut;
+  }
 
   int width = 0;
   int height = 0;
