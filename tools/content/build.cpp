@@ -12,6 +12,7 @@
 #include "content/base/parallel.h"
 #include "content/catalog.h"
 #include "content/documents/document_steps.h"
+#include "content/episodes/episode_steps.h"
 #include "content/sound/sound_steps.h"
 #include "content/step_cache.h"
 
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Their files join the sources.
-const std::vector<Planner> kGenerators = {};
+const std::vector<Planner> kGenerators = {PlanEpisodes};
 
 /// Their files are the output.
 const std::vector<Planner> kCompilers = {

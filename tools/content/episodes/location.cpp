@@ -1,0 +1,222 @@
+#include "content/episodes/location.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "content/episodes/dice.h"
+
+namespace content {
+namespace {
+
+using glm::vec2;
+
+constexpr int kDeepestNesting = 8;
+constexpr int kTriesPerFiller = 30;
+constexpr float kMostFillerOverlap = 0.12f;
+
+/// The spots of a "put", "row", "grid" or "ring".
+std::vector<vec2> Spots(const Row& row) {
+  if (row.Verb() == "put") return row.PointsFrom(2);
+  const vec2 from = row.Point(2);
+  const vec2 to = row.Point(3);
+  const auto share = [](int index, float count) {
+    return count > 1 ? static_cast<float>(index) / (count - 1) : 0.5f;
+  };
+  const vec2 counts = row.Verb() == "grid" ? row.ToPoint(row.Text("count")) : vec2(row.Number("count"), 1);
+  std::vector<vec2> spots;
+  for (int y = 0; y < static_cast<int>(counts.y); ++y) {
+    for (int x = 0; x < static_cast<int>(counts.x); ++x) {
+      if (row.Verb() == "ring")
+        spots.push_back((from + to + (to - from) * Turned({1, 0}, 360 * share(x, counts.x + 1))) / 2.f);
+      else
+        spots.push_back(glm::mix(
+            from, to,
+            vec2(share(x, counts.x), row.Verb() == "grid" ? share(y, counts.y) : share(x, counts.x))));
+    }
+  }
+  return spots;
+}
+
+class Composer {
+ public:
+  explicit Composer(PropLibrary& props) : _props(props) {}
+
+  Location Compose(const std::vector<Row>& rows) {
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+      if (row->Verb() == "scene") {
+        const auto end = std::find_if(row, rows.end(), [](const Row& next) { return next.Verb() == "end"; });
+        if (end == rows.end()) row->Fail("the scene has no end");
+        _scenes.insert_or_assign(row->Word(1), std::vector<Row>(row + 1, end));
+        row = end;
+      } else if (!_props.Declare(*row) && !Declare(*row)) {
+        Perform(*row, {}, 0);
+      }
+    }
+    for (const auto& [goal, row] : _goalRows) {
+      if (std::ranges::count(_stage.pieces, goal, &Piece::prop) > 0)
+        row->Fail(fmt::format("\"{}\" is also in the scenery", goal->name));
+    }
+    return std::move(_location);
+  }
+
+ private:
+  bool Declare(const Row& row) {
+    const std::string& verb = row.Verb();
+    if (verb == "set") {
+      std::vector<std::string> members;
+      for (const std::string& name : row.WordsFrom(2))
+        std::ranges::copy(_sets.contains(name) ? _sets.at(name) : std::vector{name},
+                          std::back_inserter(members));
+      _sets[row.Word(1)] = std::move(members);
+    } else if (verb == "floors") {
+      _location.floors = row.WordsFrom(1);
+    } else if (verb == "goals") {
+      for (const Prop* goal : AppendProps(row, _location.goals)) _goalRows.emplace_back(goal, &row);
+    } else if (verb == "clutter") {
+      AppendProps(row, _location.clutter);
+    } else if (verb == "containers") {
+      for (const Prop* shut : AppendProps(row, _location.containers))
+        _location.opened[shut] = &_props.Get(shut->name + "-open", row);
+    } else if (verb == "heaps") {
+      AppendProps(row, _location.heaps);
+    } else if (verb == "season") {
+      _location.seasons.push_back(row);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::vector<const Prop*> AppendProps(const Row& row, std::vector<const Prop*>& list) {
+    std::vector<const Prop*> named;
+    for (const std::string& name : row.WordsFrom(1)) {
+      named.push_back(&_props.Get(name, row));
+      if (std::ranges::count(list, named.back()) > 0) row.Fail(fmt::format("\"{}\" is listed twice", name));
+      list.push_back(named.back());
+    }
+    return named;
+  }
+
+  void Perform(const Row& row, const Frame& frame, int nesting) {
+    if (nesting > kDeepestNesting) row.Fail("a scene contains itself");
+    if (_stage.ground.Paint(row, frame)) return;
+    const std::string& verb = row.Verb();
+    // Seeded by the row's own words, so that an edit elsewhere leaves this row's choices alone.
+    Dice dice(
+        fmt::format("{} {:.2f} {:.2f}", fmt::join(row.WordsFrom(1), " "), frame.origin.x, frame.origin.y));
+    if (verb == "scatter") {
+      Scatter(row, frame, dice);
+    } else if (verb == "put" || verb == "row" || verb == "grid" || verb == "ring") {
+      row.Allow({"count", "scale", "lift", "turn", "flip", "vary"});
+      for (const vec2 spot : Spots(row)) Put(row, frame, spot, dice, nesting);
+    } else {
+      row.Fail(fmt::format("\"{}\" is not a verb", verb));
+    }
+  }
+
+  /// One of the names in "a|b|c"; a set stands for one of its members.
+  std::string Choose(const std::string& names, Dice& dice) const {
+    const std::string name = dice.Pick(Split(names, '|'));
+    const auto set = _sets.find(name);
+    return set == _sets.end() ? name : dice.Pick(set->second);
+  }
+
+  void Put(const Row& row, const Frame& outer, vec2 spot, Dice& dice, int nesting) {
+    Frame frame{outer.Apply(spot), outer.scale * row.Number("scale", 1), outer.flip != row.Has("flip")};
+    if (row.Has("vary")) {
+      frame.flip = dice.Chance(0.5f);
+      frame.scale *= dice.Between(0.9f, 1.08f);
+      frame.origin += dice.Between(vec2(-0.06f), vec2(0.06f)) * frame.scale;
+    }
+    const std::string name = Choose(row.Word(1), dice);
+    if (const auto scene = _scenes.find(name); scene != _scenes.end()) {
+      for (const Row& part : scene->second) Perform(part, frame, nesting + 1);
+      return;
+    }
+    Piece piece = Piece::At(_props.Get(name, row), frame.origin, frame.scale, frame.flip);
+    piece.centre.y += row.Number("lift", 0) * outer.scale;
+    piece.turn = row.Number("turn", 0) * (outer.flip ? -1.f : 1.f);
+    if (piece.IsTappable() && MeetsTwoHitBoxes(piece.HitBox()))
+      row.Fail(fmt::format("three tappable things overlap at {:.1f},{:.1f}", frame.origin.x, frame.origin.y));
+    _stage.pieces.push_back(std::move(piece));
+  }
+
+  /// Boxes that overlap in pairs always share a point.
+  bool MeetsTwoHitBoxes(const Box& box) const {
+    std::vector<Box> met;
+    for (const Piece& piece : _stage.pieces) {
+      if (!piece.IsTappable() || !piece.HitBox().Overlaps(box)) continue;
+      if (std::ranges::any_of(met, [&](const Box& other) { return other.Overlaps(piece.HitBox()); }))
+        return true;
+      met.push_back(piece.HitBox());
+    }
+    return false;
+  }
+
+  /// Puts down as many of `count` as find room, in clumps of up to `clump` alike.
+  void Scatter(const Row& row, const Frame& frame, Dice& dice) {
+    row.Allow({"count", "on", "clump", "gap", "scale"});
+    Box area = kField.Grown(0.3f);
+    if (row.WordsFrom(1).size() > 1)
+      area = Box::Spanning({frame.Apply(row.Point(2)), frame.Apply(row.Point(3))});
+    const std::vector<std::string> surfaces = Split(row.Text("on"), '|');
+    const std::size_t earlier = _stage.pieces.size();
+    const std::size_t wanted = earlier + row.Count("count", 1);
+
+    for (int tries = row.Count("count", 1) * kTriesPerFiller; tries > 0 && _stage.pieces.size() < wanted;
+         --tries) {
+      const Prop& prop = _props.Get(Choose(row.Word(1), dice), row);
+      const vec2 middle = dice.Between(area.low, area.high);
+      const float size = frame.scale * row.Number("scale", 1);
+      vec2 spot = middle;
+      for (int member = 0; member < row.Count("clump", 1); ++member) {
+        const float scale = size * dice.Between(0.85f, 1.1f);
+        Piece piece = Piece::At(prop, spot, scale, dice.Chance(0.5f));
+        piece.role = Role::Filler;
+        if (_stage.StandsOn(piece, surfaces) && HasRoom(piece, earlier, row.Number("gap", 0.9f)))
+          _stage.pieces.push_back(std::move(piece));
+        else if (member == 0)
+          break;
+        spot =
+            middle + Turned({prop.bounds.Size().x * size, 0}, dice.Between(0.f, 360.f)) * vec2(1.15f, 0.85f);
+      }
+    }
+  }
+
+  /// Filler keeps off what earlier rows put down, and `gap` widths from the rest of its own row.
+  bool HasRoom(const Piece& piece, std::size_t earlier, float gap) const {
+    const Box bounds = piece.Bounds();
+    for (std::size_t i = 0; i < _stage.pieces.size(); ++i) {
+      const Piece& other = _stage.pieces[i];
+      if (i >= earlier) {
+        if (glm::distance(other.Foot(), piece.Foot()) < gap * (bounds.Size().x + other.Bounds().Size().x) / 2)
+          return false;
+      } else if (other.depth > piece.depth && !other.prop->flat && bounds.Contains(other.centre) &&
+                 piece.Covers(other.centre)) {
+        return false;
+      }
+    }
+    if (piece.IsTappable() && _stage.IsTappable(piece.HitBox())) return false;
+    const Overlap overlap = _stage.OverlapOf(piece, earlier);
+    return overlap.hidden <= 3 * kMostFillerOverlap && overlap.backed <= kMostFillerOverlap;
+  }
+
+  PropLibrary& _props;
+  Location _location;
+  Stage& _stage = _location.stage;
+  std::map<std::string, std::vector<std::string>> _sets;
+  std::map<std::string, std::vector<Row>> _scenes;
+  std::vector<std::pair<const Prop*, const Row*>> _goalRows;
+};
+
+}  // namespace
+
+Location ComposeLocation(const std::vector<Row>& rows, PropLibrary& props) {
+  return Composer(props).Compose(rows);
+}
+
+}  // namespace content
