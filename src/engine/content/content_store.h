@@ -15,7 +15,8 @@
 namespace engine {
 
 class ComponentRegistry;
-struct Font;
+class Font;
+struct Atlas;
 
 /// Reads the built content. Files are named by their path inside the content folder and cannot lie
 /// outside it. Every `Load` blocks, and throws an error that names the file when it cannot load.
@@ -48,10 +49,14 @@ class ContentStore {
   TemplatePtr LoadTemplateResource(const std::string& path) { return LoadTemplate("resources/" + path); }
 
  private:
+  std::shared_ptr<const Atlas> LoadAtlas(const std::string& name);
+
   std::filesystem::path _root;
   Ports _ports;
   const ComponentRegistry& _components;
   FileLocator _locator;
+  std::map<std::string, std::weak_ptr<const Atlas>> _atlases;
+  std::weak_ptr<const Font> _font;
 };
 
 }  // namespace engine

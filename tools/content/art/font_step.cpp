@@ -51,6 +51,7 @@ Json Measure(const Typeface& typeface, const std::u32string& characters) {
   for (const char32_t c : characters) advances[c] = width(Utf8(c));
   Json metrics = {{"ascent", ems(typeface.Ascent())},
                   {"descent", ems(typeface.Descent())},
+                  {"capHeight", ems(typeface.InkCorner('H').y)},
                   {"outline", kOutlineEms},
                   {"advances", Json::array()},
                   {"kerning", Json::array()}};
