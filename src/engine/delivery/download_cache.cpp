@@ -1,0 +1,61 @@
+#include "engine/delivery/download_cache.h"
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsListedFile(const CatalogFile& file, std::string_view bytes) {
+  if (bytes.size() != file.size) return false;
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, "")) == file.sha256;
+}
+
+}  // namespace
+
+fs::path DownloadCache::PathOf(const CatalogFile& file) const { return _folder / file.sha256; }
+
+bool DownloadCache::Contains(const CatalogFile& file) {
+  const fs::path path = PathOf(file);
+  std::error_code error;
+  if (fs::file_size(path, error) != file.size || error) return false;
+  if (_verified.contains(path)) return true;
+
+  std::string bytes(file.size, '\0');
+  std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+  if (!IsListedFile(file, bytes)) {
+    fs::remove(path, error);
+    return false;
+  }
+  _verified.insert(path);
+  return true;
+}
+
+DownloadCache::Outcome DownloadCache::Store(const CatalogFile& file, std::string_view bytes) {
+  if (!IsListedFile(file, bytes)) return Outcome::NotTheListedFile;
+
+  const fs::path path = PathOf(file);
+  const fs::path draft = path.string() + ".draft";
+  std::error_code error;
+  fs::create_directories(_folder, error);
+  std::ofstream stream(draft, std::ios::binary);
+  stream.write(bytes.data(), std::ssize(bytes));
+  stream.close();
+  if (stream) fs::rename(draft, path, error);
+  if (!stream || error) {
+    fs::remove(draft, error);
+    return Outcome::CannotWrite;
+  }
+  _verified.insert(path);
+  return Outcome::Stored;
+}
+
+}  // namespace engine
