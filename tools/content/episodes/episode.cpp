@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <span>
 
 #include "content/episodes/dice.h"
 
@@ -26,7 +27,8 @@ constexpr float kMostHidden = 0.4f;
 constexpr int kTimedEvery = 5;
 constexpr int kMostTimedItems = 15;
 constexpr int kItemsPerHeap = 2;
-constexpr int kClutter = 70;
+constexpr int kClutter = 60;
+constexpr float kClutterGap = 1.1f;
 constexpr int kTries = 4000;
 /// How many fair spots are compared for each thing.
 constexpr int kShortlist = 16;
@@ -47,7 +49,8 @@ class Hider {
         _dice(episode.address + _row.Text("seed", "")),
         _level(_row.Count("level", 1)) {
     for (const Piece& piece : location.stage.pieces)
-      if (!piece.prop->flat && piece.Bounds().Size().y > 0.45f) _hosts.push_back(&piece);
+      if (!piece.prop->flat && !piece.prop->person && piece.Bounds().Size().y > 0.45f)
+        _hosts.push_back(&piece);
     if (_hosts.empty()) _row.Fail("the location has nothing to hide things by");
   }
 
@@ -133,6 +136,8 @@ class Hider {
     piece.held = &held;
     if (!_stage.StandsOn(piece, _location.floors) || !IsFree(piece) || !IsInTheOpen(piece, 0.25f)) return {};
 
+    if (role == Role::Heap && !_stage.StandsOn(piece, {_location.floors.front()})) return {};
+
     if (role == Role::Container) piece.landings = {piece.centre + kContainerMouth};
     for (int i = 0; role == Role::Heap && i < kItemsPerHeap; ++i) {
       const float side = (piece.HitBox().Size().x + kThumb.x) / 2 + 0.02f;
@@ -145,7 +150,7 @@ class Hider {
       item.centre = landing;
       item.depth = piece.depth;
       if (!IsFree(item) || !IsInTheOpen(item, 0.5f)) return {};
-      if (role == Role::Heap && !_stage.StandsOn(item, _location.floors)) return {};
+      if (role == Role::Heap && !IsOnFloor(item)) return {};
     }
     return piece;
   }
@@ -154,7 +159,7 @@ class Hider {
     const auto propose = [&]() -> std::optional<Piece> {
       Piece piece = Piece::At(prop, _dice.Between(kOpening.low, kOpening.high));
       piece.role = Role::Item;
-      if (!_stage.StandsOn(piece, _location.floors) || !IsFree(piece) || !IsInTheOpen(piece, 0.1f)) return {};
+      if (!IsOnFloor(piece) || !IsFree(piece) || !IsInTheOpen(piece, 0.1f)) return {};
       return piece;
     };
     AddBest(prop, propose, [](const Piece& piece) { return -glm::length(piece.centre); });
@@ -177,14 +182,14 @@ class Hider {
 
   /// At the side or the foot of something that stands in the location, or up on it.
   std::optional<Piece> ProposeByHost(const Prop& prop, bool mayPerch) {
-    const Piece& host = *_dice.Pick(_hosts);
+    const Piece& host = HostNear(_dice.Between(kField.low, kField.high));
     const Box bounds = host.Bounds();
-    if (mayPerch && host.prop->perch && _dice.Chance(0.3f)) {
+    if (mayPerch && host.prop->perch && _dice.Chance(0.8f)) {
       Piece piece = Tilted(prop, _dice.Between({bounds.low.x, bounds.Centre().y - 0.3f}, bounds.high));
       piece.depth = host.depth;
       const bool held = std::ranges::all_of(piece.Samples(), [&](vec2 point) { return host.Covers(point); });
-      const bool blendsIn = ColourLikeness(prop, *host.prop) > 0.6f;
-      if (!held || blendsIn || _stage.OverlapOf(piece).hidden > kMostHidden) return {};
+      if (!held || !prop.ShowsOn(host.prop->colour) || _stage.OverlapOf(piece).hidden > kMostHidden)
+        return {};
       return piece;
     }
     const vec2 spot =
@@ -193,24 +198,42 @@ class Hider {
     return LiesWell(piece) ? std::optional(piece) : std::nullopt;
   }
 
+  const Piece& HostNear(vec2 point) const {
+    return *std::ranges::min(_hosts, {},
+                             [&](const Piece* host) { return glm::distance(host->centre, point); });
+  }
+
   Piece Tilted(const Prop& prop, vec2 spot) {
     Piece piece = Piece::At(prop, spot);
     piece.turn = std::round(_dice.Between(-kMostTilt, kMostTilt));
     return piece;
   }
 
+  bool IsOnFloor(const Piece& piece) const {
+    return _stage.StandsOn(piece, _location.floors) &&
+           piece.prop->ShowsOn(_stage.ground.ColourAt(piece.centre));
+  }
+
   bool LiesWell(const Piece& piece) const {
-    if (!_stage.StandsOn(piece, _location.floors)) return false;
+    if (!IsOnFloor(piece)) return false;
+    const Box bounds = piece.Bounds();
+    const auto isTouchedPerson = [&](const Piece& other) {
+      return other.prop->person && other.Bounds().Overlaps(bounds);
+    };
+    if (std::ranges::any_of(_stage.pieces, isTouchedPerson)) return false;
     const Overlap overlap = _stage.OverlapOf(piece);
     return overlap.hidden <= kMostHidden && overlap.hidden + overlap.backed <= 0.5f;
+  }
+
+  std::span<const Piece> Added() const {
+    return std::span(_stage.pieces).subspan(_location.stage.pieces.size());
   }
 
   /// Look-alikes beside the sought items, then odds and ends all over, so that not every loose
   /// thing is a find.
   void AddClutter() {
     if (_clutter.empty()) return;
-    const std::vector<Piece> added(_stage.pieces.begin() + std::ssize(_location.stage.pieces),
-                                   _stage.pieces.end());
+    const std::vector<Piece> added(Added().begin(), Added().end());
     for (const Piece& item : added) {
       if (item.role != Role::Item || glm::length(item.centre) <= _keepClear) continue;
       for (int tries = 0, left = _level / 2; tries < 30 && left > 0; ++tries) {
@@ -227,6 +250,10 @@ class Hider {
 
   bool TryAddClutter(Piece piece) {
     if (_stage.IsTappable(piece.Bounds())) return false;
+    const auto isTooNear = [&](const Piece& other) {
+      return other.role == Role::Filler && glm::distance(other.centre, piece.centre) < kClutterGap;
+    };
+    if (std::ranges::any_of(Added(), isTooNear)) return false;
     piece.role = Role::Filler;
     _stage.pieces.push_back(std::move(piece));
     return true;

@@ -20,8 +20,8 @@ struct EpisodeRow {
 };
 
 /// The location with the episode's producers, sought items and clutter added. Every item is more
-/// than half visible, can be brought clear of the HUD, and shares its hit box with nothing but its
-/// own container; an episode for which that cannot be had is an error.
+/// than half visible, differs from the ground under it, can be brought clear of the HUD, and shares its hit
+/// box with nothing but its own container; an episode for which that cannot be had is an error.
 Stage ComposeEpisode(const Location& location, const EpisodeRow& episode);
 
 }  // namespace content

@@ -21,7 +21,7 @@ constexpr const char* kEpisodesFile = "episodes/episodes.txt";
 constexpr const char* kItemsFile = "episodes/items.txt";
 
 constexpr int kIconPixels = 160;
-constexpr glm::vec2 kCloudSpacing{3.1f, 1.55f};
+constexpr glm::vec2 kCloudSpacing{4.4f, 2.5f};
 
 std::vector<Row> ReadRows(const SourceTree& sources, const std::string& file) {
   return ParseRows(file, sources.Read(file));
@@ -77,17 +77,17 @@ Products BuildLocation(const Workshop& workshop, const std::string& file) {
   return products;
 }
 
-/// Staggered rows of `cloud` that leave nothing of `area` to be seen.
+/// Staggered rows of `cloud` over `area`, with only glimpses of the land between them.
 Stage CloudBank(const Prop& cloud, const Box& area, Dice dice) {
   const glm::ivec2 counts = glm::ceil(area.Size() / kCloudSpacing);
   const glm::vec2 step = area.Size() / glm::vec2(counts);
   Stage bank;
   for (int y = 0; y <= counts.y; ++y) {
     for (int x = 0; x <= counts.x; ++x) {
-      Piece piece = Piece::At(cloud, {}, dice.Between(0.95f, 1.15f));
+      Piece piece = Piece::At(cloud, {}, dice.Between(0.9f, 1.2f));
       piece.flip = dice.Chance(0.5f);
       piece.centre = area.low + step * glm::vec2(x, y) + glm::vec2(y % 2 == 0 ? 0 : -step.x / 2, 0) +
-                     dice.Between(glm::vec2(-0.25f), glm::vec2(0.25f));
+                     dice.Between(glm::vec2(-0.4f), glm::vec2(0.4f));
       piece.depth = piece.centre.y;
       bank.pieces.push_back(std::move(piece));
     }

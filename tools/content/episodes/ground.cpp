@@ -68,8 +68,16 @@ bool Ground::Paint(const Row& row, const Frame& frame) {
 
 std::string_view Ground::SurfaceAt(glm::vec2 point) const {
   for (std::size_t i = _patches.size(); i-- > 0;)
-    if (_patches[i].bounds.Contains(point) && Encloses(_patches[i].outline, point))
-      return _patches[i].surface;
+    if (_patches[i].Contains(point)) return _patches[i].surface;
+  return {};
+}
+
+glm::vec3 Ground::ColourAt(glm::vec2 point) const {
+  for (std::size_t i = _patches.size(); i-- > 0;) {
+    if (_patches[i].colour.empty() || !_patches[i].Contains(point)) continue;
+    const int rgb = std::stoi(_patches[i].colour.substr(1), nullptr, 16);
+    return glm::vec3(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF) / 255.f;
+  }
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Frame {
 class Ground {
  public:
   struct Patch {
+    bool Contains(glm::vec2 point) const { return bounds.Contains(point) && Encloses(outline, point); }
+
     std::string surface;
     /// Empty for a patch that only marks a surface.
     std::string colour;
@@ -38,6 +41,8 @@ class Ground {
   const std::vector<Patch>& Patches() const { return _patches; }
   /// Of the topmost patch; empty where there is none.
   std::string_view SurfaceAt(glm::vec2 point) const;
+  /// Each channel from 0 to 1; black where nothing is painted.
+  glm::vec3 ColourAt(glm::vec2 point) const;
 
  private:
   std::vector<Patch> _patches;

@@ -18,27 +18,54 @@ constexpr int kDeepestNesting = 8;
 constexpr int kTriesPerFiller = 30;
 constexpr float kMostFillerOverlap = 0.12f;
 
-/// The spots of a "put", "row", "grid" or "ring".
-std::vector<vec2> Spots(const Row& row) {
-  if (row.Verb() == "put") return row.PointsFrom(2);
-  const vec2 from = row.Point(2);
-  const vec2 to = row.Point(3);
-  const auto share = [](int index, float count) {
-    return count > 1 ? static_cast<float>(index) / (count - 1) : 0.5f;
-  };
-  const vec2 counts = row.Verb() == "grid" ? row.ToPoint(row.Text("count")) : vec2(row.Number("count"), 1);
+/// How far along the `index`th of `count` evenly spread things is, from 0 to 1.
+float Share(int index, int count) {
+  return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.5f;
+}
+
+std::vector<vec2> SpotsInRow(const Row& row) {
+  const Outline points = row.PointsFrom(2);
+  if (points.size() < 2 || std::ranges::adjacent_find(points) != points.end())
+    row.Fail("a row needs different points");
+  const Outline line = SmoothLine(points);
+  std::vector<float> distances{0};
+  for (std::size_t i = 1; i < line.size(); ++i)
+    distances.push_back(distances.back() + glm::distance(line[i - 1], line[i]));
+
   std::vector<vec2> spots;
-  for (int y = 0; y < static_cast<int>(counts.y); ++y) {
-    for (int x = 0; x < static_cast<int>(counts.x); ++x) {
-      if (row.Verb() == "ring")
-        spots.push_back((from + to + (to - from) * Turned({1, 0}, 360 * share(x, counts.x + 1))) / 2.f);
-      else
-        spots.push_back(glm::mix(
-            from, to,
-            vec2(share(x, counts.x), row.Verb() == "grid" ? share(y, counts.y) : share(x, counts.x))));
-    }
+  std::size_t next = 1;
+  for (int i = 0, count = row.Count("count", 2); i < count; ++i) {
+    const float distance = distances.back() * Share(i, count);
+    while (distances[next] < distance) ++next;
+    const float part = (distance - distances[next - 1]) / (distances[next] - distances[next - 1]);
+    spots.push_back(glm::mix(line[next - 1], line[next], part));
   }
   return spots;
+}
+
+std::vector<vec2> SpotsInGrid(const Row& row) {
+  const glm::ivec2 counts = row.ToPoint(row.Text("count"));
+  std::vector<vec2> spots;
+  for (int y = 0; y < counts.y; ++y)
+    for (int x = 0; x < counts.x; ++x)
+      spots.push_back(glm::mix(row.Point(2), row.Point(3), vec2(Share(x, counts.x), Share(y, counts.y))));
+  return spots;
+}
+
+std::vector<vec2> SpotsInRing(const Row& row) {
+  const Box box = Box::Spanning(row.PointsFrom(2));
+  std::vector<vec2> spots;
+  for (int i = 0, count = row.Count("count", 1); i < count; ++i)
+    spots.push_back(box.Centre() + box.Size() * Turned({0.5f, 0}, 360 * Share(i, count + 1)));
+  return spots;
+}
+
+std::vector<vec2> Spots(const Row& row) {
+  if (row.Verb() == "put") return row.PointsFrom(2);
+  if (row.Verb() == "row") return SpotsInRow(row);
+  if (row.Verb() == "grid") return SpotsInGrid(row);
+  if (row.Verb() == "ring") return SpotsInRing(row);
+  row.Fail(fmt::format("\"{}\" is not a verb", row.Verb()));
 }
 
 class Composer {
@@ -104,18 +131,13 @@ class Composer {
   void Perform(const Row& row, const Frame& frame, int nesting) {
     if (nesting > kDeepestNesting) row.Fail("a scene contains itself");
     if (_stage.ground.Paint(row, frame)) return;
-    const std::string& verb = row.Verb();
     // Seeded by the row's own words, so that an edit elsewhere leaves this row's choices alone.
     Dice dice(
         fmt::format("{} {:.2f} {:.2f}", fmt::join(row.WordsFrom(1), " "), frame.origin.x, frame.origin.y));
-    if (verb == "scatter") {
-      Scatter(row, frame, dice);
-    } else if (verb == "put" || verb == "row" || verb == "grid" || verb == "ring") {
-      row.Allow({"count", "scale", "lift", "turn", "flip", "vary"});
-      for (const vec2 spot : Spots(row)) Put(row, frame, spot, dice, nesting);
-    } else {
-      row.Fail(fmt::format("\"{}\" is not a verb", verb));
-    }
+    if (row.Verb() == "scatter") return Scatter(row, frame, dice);
+    const std::vector<vec2> spots = Spots(row);
+    row.Allow({"count", "scale", "lift", "turn", "flip", "vary"});
+    for (const vec2 spot : spots) Put(row, frame, spot, dice, nesting);
   }
 
   /// One of the names in "a|b|c"; a set stands for one of its members.
@@ -177,7 +199,9 @@ class Composer {
         const float scale = size * dice.Between(0.85f, 1.1f);
         Piece piece = Piece::At(prop, spot, scale, dice.Chance(0.5f));
         piece.role = Role::Filler;
-        if (_stage.StandsOn(piece, surfaces) && HasRoom(piece, earlier, row.Number("gap", 0.9f)))
+        const bool overhangs = std::ranges::count(surfaces, _stage.ground.SurfaceAt(piece.centre)) == 0;
+        if (!overhangs && _stage.StandsOn(piece, surfaces) &&
+            HasRoom(piece, earlier, row.Number("gap", 0.9f)))
           _stage.pieces.push_back(std::move(piece));
         else if (member == 0)
           break;

@@ -11,7 +11,7 @@ namespace content {
 /// A place as all its episodes share it, and what they may add to it.
 struct Location {
   Stage stage;
-  /// The surfaces on which things may be left lying.
+  /// The surfaces on which things may be left lying. Heaps keep to the first.
   std::vector<std::string> floors;
   /// What can be sought here. None of it is in the scenery; episodes that do not seek it use it as clutter.
   std::vector<const Prop*> goals;

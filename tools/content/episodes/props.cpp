@@ -14,12 +14,15 @@ namespace {
 using glm::vec2;
 
 constexpr float kSvgUnits = 100;
-constexpr float kIconSize = 0.66f;
+constexpr float kIconSize = 0.6f;
 /// Smaller things cast no shadow, so that sought items, which cannot, do not stand out among them.
 constexpr float kSmallestWithShadow = 0.75f;
 constexpr int kMaskSide = 64;
 constexpr int kSampleStride = 4;
 constexpr int kOpaque = 128;
+constexpr float kLeastContrast = 0.25f;
+
+glm::vec3 ColourOf(Texel texel) { return glm::vec3(texel.r, texel.g, texel.b) / 255.f; }
 
 void Repaint(std::string& svg, const Row& palette) {
   for (const std::string& swap : palette.WordsFrom(2)) {
@@ -40,7 +43,7 @@ void Measure(Prop& prop) {
       if (texel.a < (prop.flat ? 1 : kOpaque)) continue;
       opaque.push_back(((vec2(x, kMaskSide - 1 - y) + 0.5f) / static_cast<float>(kMaskSide) - 0.5f) *
                        prop.size);
-      prop.colour += glm::vec3(texel.r, texel.g, texel.b) / 255.f;
+      prop.colour += ColourOf(texel);
       if (x % kSampleStride == 1 && y % kSampleStride == 1) prop.samples.push_back(opaque.back());
     }
   }
@@ -82,6 +85,17 @@ bool Prop::Covers(vec2 point) const {
   return mask.At(static_cast<int>(texel.x), kMaskSide - 1 - static_cast<int>(texel.y)).a >= kOpaque;
 }
 
+bool Prop::ShowsOn(glm::vec3 background) const {
+  int opaque = 0;
+  int distinct = 0;
+  for (const Texel texel : mask.texels) {
+    if (texel.a < kOpaque) continue;
+    ++opaque;
+    if (glm::distance(ColourOf(texel), background) >= kLeastContrast) ++distinct;
+  }
+  return distinct * 3 >= opaque;
+}
+
 float ColourLikeness(const Prop& a, const Prop& b) {
   return std::max(0.f, 1 - 2 * glm::distance(a.colour, b.colour));
 }
@@ -96,7 +110,7 @@ bool PropLibrary::Declare(const Row& row) {
   if (row.Verb() == "palette") {
     _palettes.insert_or_assign(row.Word(1), row);
   } else if (row.Verb() == "prop") {
-    row.Allow({"picture", "size", "shadow", "sound", "flat", "perch"});
+    row.Allow({"picture", "size", "shadow", "sound", "flat", "perch", "person"});
     for (const std::string& name : row.WordsFrom(1))
       if (!_declarations.emplace(name, row).second) row.Fail(fmt::format("\"{}\" is declared twice", name));
   } else {
@@ -134,6 +148,7 @@ Prop PropLibrary::Draw(const std::string& name, const Row& user) const {
   prop.mask = RasteriseSvg(svg, kMaskSide, kMaskSide);
   prop.flat = declaration.Has("flat");
   prop.perch = declaration.Has("perch");
+  prop.person = declaration.Has("person");
   prop.sound = declaration.Text("sound", "");
   Measure(prop);
   prop.svg =

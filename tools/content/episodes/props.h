@@ -15,6 +15,8 @@ namespace content {
 /// A picture that can be put into a location. Its points are in world units from its centre.
 struct Prop {
   bool Covers(glm::vec2 point) const;
+  /// Whether enough of the picture differs from `background` for the eye to find it there.
+  bool ShowsOn(glm::vec3 background) const;
 
   /// With its palettes, as in "oak:gold".
   std::string name;
@@ -33,6 +35,8 @@ struct Prop {
   bool flat = false;
   /// Small things may sit on its upper part.
   bool perch = false;
+  /// Nothing is left lying against a person.
+  bool person = false;
   /// The clip it answers a tap with, if any.
   std::string sound;
 };

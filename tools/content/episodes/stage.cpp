@@ -51,7 +51,7 @@ std::vector<vec2> Piece::Samples() const {
 Box Piece::HitBox() const {
   if (role == Role::Item) return Box::Around(centre, kThumb);
   if (IsSoughtOrHolds()) return Box::Around(centre, glm::max(prop->size, kThumb));
-  return Bounds();
+  return Box::Around(Bounds().Centre(), glm::max(Bounds().Size(), kThumb * 0.8f));
 }
 
 bool Stage::StandsOn(const Piece& piece, const std::vector<std::string>& surfaces) const {
