@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace assets {
 
 /// The identity under which assets are loaded and released. Nothing is released when a holder is
@@ -10,9 +8,5 @@ class IAssetsHolder {
  public:
   virtual ~IAssetsHolder() = default;
 };
-
-/// The name of the holder's class, for the log: with its namespaces, and without.
-std::string FullClassName(const IAssetsHolder& holder);
-std::string ClassName(const IAssetsHolder& holder);
 
 }  // namespace assets

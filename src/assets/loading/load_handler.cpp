@@ -9,6 +9,7 @@
 #include "assets/registries/load_request_provider.h"
 #include "assets/registries/load_result_provider.h"
 #include "assets/settings.h"
+#include "runtime/class_name.h"
 #include "runtime/reactive_property.h"
 #include "runtime/scope_exit.h"
 #include "runtime/waits.h"
@@ -63,7 +64,7 @@ class AssetsLoadHandler final : public IAssetsLoadHandler {
     try {
       co_await First(preload->requestsLeft.Where([](size_t left) { return left == 0; }), token);
     } catch (const OperationCancelled&) {
-      _logger.Log("PreloadAssetsAsync was canceled for " + ClassName(holder));
+      _logger.Log("PreloadAssetsAsync was canceled for " + SimpleClassName(typeid(holder)));
     }
     isAbandoned = false;
   }

@@ -6,15 +6,17 @@
 #include <filesystem>
 
 #include "assets/content/content_model.h"
+#include "runtime/class_name.h"
 
 namespace assets {
 
+using namespace runtime;
 using std::filesystem::path;
 
 bool AssetsHolderDatabase::TryAddToAssetsHolder(const IAssetsHolder& holder, const std::string& id) {
   if (!_assetsHolders[&holder].insert(id).second) return false;
   if (_settings.IsLogAssetLifeCycle)
-    _logger.Log(fmt::format("[Add] {} to ({}).", path(id).stem().string(), FullClassName(holder)));
+    _logger.Log(fmt::format("[Add] {} to ({}).", path(id).stem().string(), FullClassName(typeid(holder))));
   return true;
 }
 
@@ -23,11 +25,12 @@ void AssetsHolderDatabase::RemoveResourceLocation(const IAssetsHolder& holder, c
   if (held == _assetsHolders.end()) {
     _logger.LogWarning(
         fmt::format("AssetsHandlerContainer for type {} not found. Need to preload assets before release.",
-                    ClassName(holder)));
+                    SimpleClassName(typeid(holder))));
     return;
   }
   if (held->second.erase(id) > 0 && _settings.IsLogAssetLifeCycle)
-    _logger.Log(fmt::format("[Remove] {} from ({}).", path(id).stem().string(), FullClassName(holder)));
+    _logger.Log(
+        fmt::format("[Remove] {} from ({}).", path(id).stem().string(), FullClassName(typeid(holder))));
   if (held->second.empty()) _assetsHolders.erase(held);
   UpdateContentModels(holder);
 }

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 #include "engine/content/atlas.h"
+#include "engine/content/file_names.h"
 #include "engine/content/font.h"
 #include "engine/scene/template_reader.h"
 #include "runtime/json.h"
@@ -16,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using runtime::JsonDocument;
-
-bool StaysInside(const std::string& file) {
-  const fs::path path(file);
-  return !file.empty() && file.find('\0') == std::string::npos && !path.has_root_path() &&
-         std::find(path.begin(), path.end(), "..") == path.end();
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ ContentStore::~ContentStore() = default;
 void ContentStore::SetFileLocator(FileLocator locator) { _locator = std::move(locator); }
 
 fs::path ContentStore::PathOf(const std::string& file) const {
-  if (!StaysInside(file))
+  if (!StaysInsideFolder(file))
     throw std::runtime_error(fmt::format("\"{}\" is not inside the content folder", file));
   if (_locator)
     if (std::optional<fs::path> elsewhere = _locator(file)) return std::move(*elsewhere);
@@ -116,7 +110,7 @@ std::shared_ptr<const ConfigAsset> ContentStore::LoadConfig(const std::string& p
 }
 
 std::optional<std::string> ContentStore::FindTextResource(const std::string& path) const {
-  if (!StaysInside(path)) return std::nullopt;
+  if (!StaysInsideFolder(path)) return std::nullopt;
   for (const char* extension : {".json", ".txt"}) {
     const std::string file = "resources/" + path + extension;
     std::error_code absent;

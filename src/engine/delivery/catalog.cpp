@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <set>
 
+#include "engine/content/file_names.h"
 #include "runtime/json.h"
 
 namespace engine {
@@ -29,13 +29,6 @@ ResourceType ReadType(const JsonReader& json) {
   const auto found = std::ranges::find(kResourceTypes, json.As<std::string>(), &EnumName<ResourceType>::name);
   if (found == kResourceTypes.end()) json.Fail("unknown asset type");
   return found->value;
-}
-
-bool StaysInsideFolder(std::string_view name) {
-  using namespace std::string_view_literals;
-  if (name.empty() || name.find_first_of("\\:\0"sv) != std::string_view::npos) return false;
-  const std::filesystem::path path(name);
-  return !path.has_root_path() && std::ranges::count(path, "..") == 0;
 }
 
 CatalogFile ReadFile(std::string_view path, const JsonReader& json) {

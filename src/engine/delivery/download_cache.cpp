@@ -13,13 +13,16 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsListedFile(const CatalogFile& file, std::string_view bytes) {
-  if (bytes.size() != file.size) return false;
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(digest, "")) == file.sha256;
+  return bytes.size() == file.size && Sha256(bytes) == file.sha256;
 }
 
 }  // namespace
+
+std::string Sha256(std::string_view bytes) {
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
 
 fs::path DownloadCache::PathOf(const CatalogFile& file) const { return _folder / file.sha256; }
 

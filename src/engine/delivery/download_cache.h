@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// As the catalog writes it.
+std::string Sha256(std::string_view bytes);
+
 /// The downloaded files in the player's folder. Each is named after its checksum, so a new version
 /// never meets an old one and no name from a catalog becomes a path.
 class DownloadCache {
