@@ -20,6 +20,8 @@ const Box kReachable{{-9.6f, -17.4f}, {9.6f, 14.6f}};
 const Box kUnderBoosters{{-1.5f, -19.f}, {11.f, -14.6f}};
 /// Where a tutorial's subject goes: in view at the start, and far enough in for the camera to centre it.
 const Box kOpening = Box::Around({0, 0}, {4.5f, 5.5f});
+/// A beginner is not sent to the far corners.
+const Box kNearby = Box::Around({0, 0}, {16, 22});
 
 constexpr int kHardestLevel = 5;
 constexpr float kCoverPerLevel = 0.07f;
@@ -38,8 +40,6 @@ constexpr float kHitBoxGap = 0.25f;
 /// From a container's centre to that of the item it shows.
 constexpr vec2 kContainerMouth{0, 0.24f};
 
-bool IsReachable(vec2 point) { return kReachable.Contains(point) && !kUnderBoosters.Contains(point); }
-
 class Hider {
  public:
   Hider(const Location& location, const EpisodeRow& episode)
@@ -47,11 +47,12 @@ class Hider {
         _row(episode.row),
         _stage(location.stage),
         _dice(episode.address + _row.Text("seed", "")),
-        _level(_row.Count("level", 1)) {
+        _level(_row.Count("level", 1)),
+        _range(_row.Has("lesson") ? kNearby : kReachable) {
     for (const Piece& piece : location.stage.pieces)
       if (!piece.prop->flat && !piece.prop->person && piece.Bounds().Size().y > 0.45f)
         _hosts.push_back(&piece);
-    if (_hosts.empty()) _row.Fail("the location has nothing to hide things by");
+    if (_hosts.empty() || location.floors.empty()) _row.Fail("the location needs floors and scenery");
   }
 
   Stage Compose() {
@@ -93,10 +94,11 @@ class Hider {
       if (std::ranges::count(kinds, prop) == 0) _clutter.push_back(prop);
   }
 
-  /// Takes `count` alike from the items that have no place yet.
-  const Prop& TakeItems(int count) {
-    const auto found = std::ranges::find_if(
-        _unplaced, [&](const Prop* kind) { return std::ranges::count(_unplaced, kind) >= count; });
+  /// Takes `count` alike from the items that have no place yet, of a kind that shows on `background`.
+  const Prop& TakeItems(int count, std::optional<glm::vec3> background = {}) {
+    const auto found = std::ranges::find_if(_unplaced, [&](const Prop* kind) {
+      return std::ranges::count(_unplaced, kind) >= count && (!background || kind->ShowsOn(*background));
+    });
     if (found == _unplaced.end()) _row.Fail("there are too few items to fill the producers");
     const Prop* kind = *found;
     for (int i = 0; i < count; ++i) _unplaced.erase(std::ranges::find(_unplaced, kind));
@@ -124,10 +126,17 @@ class Hider {
   void AddProducer(Role role, const std::vector<const Prop*>& pictures, const Box& area) {
     if (pictures.empty()) _row.Fail("the location lists no producers of this kind");
     const Prop& picture = *_dice.Pick(pictures);
-    const Prop& held = TakeItems(role == Role::Heap ? kItemsPerHeap : 1);
+    const Prop& held = role == Role::Heap ? TakeItems(kItemsPerHeap, HeapFloorColour()) : TakeItems(1);
     AddBest(
         picture, [&] { return ProposeProducer(role, picture, held, area); },
         [&](const Piece& piece) { return Loneliness(piece); });
+  }
+
+  glm::vec3 HeapFloorColour() const {
+    const auto& patches = _stage.ground.Patches();
+    const auto floor = std::ranges::find(patches, _location.floors.front(), &Ground::Patch::surface);
+    if (floor == patches.end()) _row.Fail("the location's first floor is not painted anywhere");
+    return floor->Rgb();
   }
 
   std::optional<Piece> ProposeProducer(Role role, const Prop& picture, const Prop& held, const Box& area) {
@@ -175,7 +184,7 @@ class Hider {
       return IsFree(*piece) && glm::length(piece->centre) > _keepClear ? piece : std::nullopt;
     };
     AddBest(prop, propose, [&](const Piece& piece) {
-      return Loneliness(piece) + Camouflage(piece) -
+      return Loneliness(piece) + (static_cast<float>(_level) - 2) / 2 * Camouflage(piece) -
              3 * std::abs(_stage.OverlapOf(piece).hidden - wantedCover);
     });
   }
@@ -269,7 +278,8 @@ class Hider {
 
   /// Sought things never touch each other's hit boxes, so a later one cannot cover an earlier one.
   bool IsFree(const Piece& piece) const {
-    return IsReachable(piece.centre) && !_stage.IsTappable(piece.HitBox().Grown(kHitBoxGap));
+    return _range.Contains(piece.centre) && !kUnderBoosters.Contains(piece.centre) &&
+           !_stage.IsTappable(piece.HitBox().Grown(kHitBoxGap));
   }
 
   bool IsInTheOpen(const Piece& piece, float mostBacked) const {
@@ -300,6 +310,7 @@ class Hider {
   Stage _stage;
   Dice _dice;
   int _level;
+  Box _range;
   std::vector<const Piece*> _hosts;
   std::vector<const Prop*> _unplaced;
   std::vector<const Prop*> _clutter;

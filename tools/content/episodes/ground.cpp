@@ -73,12 +73,14 @@ std::string_view Ground::SurfaceAt(glm::vec2 point) const {
 }
 
 glm::vec3 Ground::ColourAt(glm::vec2 point) const {
-  for (std::size_t i = _patches.size(); i-- > 0;) {
-    if (_patches[i].colour.empty() || !_patches[i].Contains(point)) continue;
-    const int rgb = std::stoi(_patches[i].colour.substr(1), nullptr, 16);
-    return glm::vec3(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF) / 255.f;
-  }
+  for (std::size_t i = _patches.size(); i-- > 0;)
+    if (!_patches[i].colour.empty() && _patches[i].Contains(point)) return _patches[i].Rgb();
   return {};
+}
+
+glm::vec3 Ground::Patch::Rgb() const {
+  const int rgb = colour.empty() ? 0 : std::stoi(colour.substr(1), nullptr, 16);
+  return glm::vec3(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF) / 255.f;
 }
 
 }  // namespace content

@@ -27,6 +27,9 @@ class Ground {
   struct Patch {
     bool Contains(glm::vec2 point) const { return bounds.Contains(point) && Encloses(outline, point); }
 
+    /// Each channel from 0 to 1; black without a colour.
+    glm::vec3 Rgb() const;
+
     std::string surface;
     /// Empty for a patch that only marks a surface.
     std::string colour;
@@ -41,7 +44,7 @@ class Ground {
   const std::vector<Patch>& Patches() const { return _patches; }
   /// Of the topmost patch; empty where there is none.
   std::string_view SurfaceAt(glm::vec2 point) const;
-  /// Each channel from 0 to 1; black where nothing is painted.
+  /// Of the topmost patch that has one.
   glm::vec3 ColourAt(glm::vec2 point) const;
 
  private:
