@@ -13,7 +13,8 @@ Engine& Component::GetEngine() const { return _node->GetEngine(); }
 runtime::Container& Component::GetContainer() const { return _node->GetContainer(); }
 
 void Component::SetEnabled(bool enabled) {
-  _enabled = enabled && !_removed;
+  const bool wasEnabled = std::exchange(_enabled, enabled && !_removed);
+  if (_enabled != wasEnabled) _node->InvalidateLayout();
   RefreshActivity();
 }
 

@@ -25,7 +25,9 @@ std::string Node::Path() const {
 bool Node::IsActiveInHierarchy() const { return _active && (!_parent || _parent->IsActiveInHierarchy()); }
 
 void Node::SetActive(bool active) {
-  if (active != std::exchange(_active, active)) RefreshActivity();
+  if (active == std::exchange(_active, active)) return;
+  InvalidateLayout();
+  RefreshActivity();
 }
 
 void Node::RefreshActivity() {
@@ -63,6 +65,7 @@ void Node::SetParent(Node& parent, Keep keep) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->_parent = this;
   child->InvalidateTransform();
+  InvalidateLayout();
   return *_children.emplace_back(std::move(child));
 }
 
@@ -71,6 +74,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = siblings.begin() + static_cast<ptrdiff_t>(SiblingIndex());
   std::unique_ptr<Node> self = std::move(*place);
   siblings.erase(place);
+  InvalidateLayout();
   _parent = nullptr;
   return self;
 }
@@ -138,6 +142,10 @@ float Node::WorldRotation() const { return _parent ? _parent->WorldRotation() + 
 void Node::InvalidateTransform() {
   if (std::exchange(_stale, true)) return;
   for (const auto& child : _children) child->InvalidateTransform();
+}
+
+void Node::InvalidateLayout() {
+  for (Node* node = this; node; node = node->_parent) ++node->_layoutRevision;
 }
 
 void Node::RefreshTransform() const {

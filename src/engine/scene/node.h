@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ class Node final : public runtime::Trackable {
   /// Null unless it is a UI rectangle.
   RectTransform* FindRect() const { return _rect; }
   RectTransform& Rect() const;
+  /// Moves on whenever something that a layout reads changes in this subtree.
+  uint32_t LayoutRevision() const { return _layoutRevision; }
+  void InvalidateLayout();
 
   /// `T` is a component class or an interface. These four give null when there is none.
   template <class T>
@@ -170,6 +174,7 @@ class Node final : public runtime::Trackable {
   Vec2 _position{0};
   Vec2 _scale{1};
   float _rotation = 0;
+  uint32_t _layoutRevision = 0;
   RectTransform* _rect = nullptr;
   Node* _parent = nullptr;
   Engine* _engine = nullptr;

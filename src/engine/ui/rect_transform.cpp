@@ -12,7 +12,9 @@ void RectTransform::Describe(Settings& setting) {
 }
 
 void RectTransform::Change(Vec2& field, Vec2 value) {
-  if (value != std::exchange(field, value)) GetNode().InvalidateTransform();
+  if (value == std::exchange(field, value)) return;
+  GetNode().InvalidateTransform();
+  GetNode().InvalidateLayout();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
@@ -22,7 +24,9 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 Vec2 RectTransform::AnchoredPosition() const { return GetNode()._position; }
 
-void RectTransform::SetAnchoredPosition(Vec2 position) { Change(GetNode()._position, position); }
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  if (position != std::exchange(GetNode()._position, position)) GetNode().InvalidateTransform();
+}
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
