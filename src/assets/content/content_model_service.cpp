@@ -47,6 +47,8 @@ AssetType GetAssetType(ResourceType type) {
   switch (type) {
     case ResourceType::Sprite:
       return AssetType::Sprite;
+    case ResourceType::SpriteSheet:
+      return AssetType::SpriteSheet;
     case ResourceType::ObjectTemplate:
       return AssetType::ObjectTemplate;
     case ResourceType::AudioClip:
@@ -60,10 +62,14 @@ AssetType GetAssetType(ResourceType type) {
   }
 }
 
+/// A scene is downloaded with its content, but only the scene manager loads one.
+bool IsScene(const AssetDeliveryLocation& location) { return location.ResourceType == ResourceType::Scene; }
+
 std::vector<LoadRequest> CreateLoadRequests(ContentModel<>& model) {
   std::vector<LoadRequest> requests;
   for (const ContentKeys& keys : model.Keys) {
     for (const AssetDeliveryLocation& location : keys.ResourceLocations) {
+      if (IsScene(location)) continue;
       const AssetType type =
           keys.LoadsAsSpriteSheets ? AssetType::SpriteSheet : GetAssetType(location.ResourceType);
       requests.push_back(
@@ -117,7 +123,7 @@ Task<> ContentModelService::LocalLoad(AssetsHolder& holder, ModelPtr model, Canc
 bool ContentModelService::IsLoaded(const ContentModel<>& model) const {
   return model.ResourceLocations &&
          std::ranges::all_of(*model.ResourceLocations, [this](const AssetDeliveryLocation& location) {
-           return _holders.ContainsResourceLocation(location.InternalId);
+           return IsScene(location) || _holders.ContainsResourceLocation(location.InternalId);
          });
 }
 
