@@ -218,18 +218,20 @@ class Hider {
     return piece;
   }
 
+  bool TouchesPerson(const Piece& piece) const {
+    const Box bounds = piece.Bounds();
+    return std::ranges::any_of(_stage.pieces, [&](const Piece& other) {
+      return other.prop->person && other.Bounds().Overlaps(bounds);
+    });
+  }
+
   bool IsOnFloor(const Piece& piece) const {
     return _stage.StandsOn(piece, _location.floors) &&
            piece.prop->ShowsOn(_stage.ground.ColourAt(piece.centre));
   }
 
   bool LiesWell(const Piece& piece) const {
-    if (!IsOnFloor(piece)) return false;
-    const Box bounds = piece.Bounds();
-    const auto isTouchedPerson = [&](const Piece& other) {
-      return other.prop->person && other.Bounds().Overlaps(bounds);
-    };
-    if (std::ranges::any_of(_stage.pieces, isTouchedPerson)) return false;
+    if (!IsOnFloor(piece) || TouchesPerson(piece)) return false;
     const Overlap overlap = _stage.OverlapOf(piece);
     return overlap.hidden <= kMostHidden && overlap.hidden + overlap.backed <= 0.5f;
   }
@@ -284,7 +286,7 @@ class Hider {
 
   bool IsInTheOpen(const Piece& piece, float mostBacked) const {
     const Overlap overlap = _stage.OverlapOf(piece);
-    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked;
+    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked && !TouchesPerson(piece);
   }
 
   /// From 0 beside another sought thing to 2 far from all of them.

@@ -68,6 +68,14 @@ std::vector<vec2> Spots(const Row& row) {
   row.Fail(fmt::format("\"{}\" is not a verb", row.Verb()));
 }
 
+/// Filler may hide an eighth of what was put down by hand, and a third of other filler.
+bool Buries(const Piece& front, const Piece& back) {
+  if (!front.Bounds().Overlaps(back.Bounds())) return false;
+  const std::vector<vec2> samples = back.Samples();
+  const auto covered = std::ranges::count_if(samples, [&](vec2 point) { return front.Covers(point); });
+  return covered * (back.role == Role::Scenery ? 8 : 3) > std::ssize(samples);
+}
+
 class Composer {
  public:
   explicit Composer(PropLibrary& props) : _props(props) {}
@@ -219,8 +227,7 @@ class Composer {
       if (i >= earlier) {
         if (glm::distance(other.Foot(), piece.Foot()) < gap * (bounds.Size().x + other.Bounds().Size().x) / 2)
           return false;
-      } else if (other.depth > piece.depth && !other.prop->flat && bounds.Contains(other.centre) &&
-                 piece.Covers(other.centre)) {
+      } else if (other.depth > piece.depth && !other.prop->flat && Buries(piece, other)) {
         return false;
       }
     }
