@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -179,7 +180,10 @@ class CurlClient final : public IHttpClient {
  private:
   /// libcurl starts with the first request, which a game without hosts never makes.
   CURLM* Multi() {
-    if (!_multi && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+    if (_multi) return _multi;
+    // A TLS write to a connection that the server has closed would otherwise end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
     if (!_multi) throw std::runtime_error("libcurl cannot start");
     return _multi;
   }

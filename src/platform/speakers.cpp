@@ -1,0 +1,182 @@
+#include "platform/speakers.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/quiet_stderr.h"
+#include "runtime/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using namespace runtime;
+
+/// The rate of the content, so that no clip is resampled on the game's thread.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 16;
+constexpr int kAllVoices = -1;
+constexpr int kForever = -1;
+
+struct MixerDeleter {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using MusicStream = std::unique_ptr<Mix_Music, MixerDeleter>;
+
+int MixerVolume(float volume, bool muted) {
+  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+class Sound final : public ISound {
+ public:
+  Sound(fs::path file, std::string name) : _file(std::move(file)), _name(std::move(name)) {
+    std::string magic(4, '\0');
+    std::ifstream(_file, std::ios::binary).read(magic.data(), std::ssize(magic));
+    if (magic != "OggS") throw std::runtime_error(_file.string() + ": missing, or not an Ogg sound");
+  }
+
+  /// These two give null, with one warning, when the file cannot be decoded.
+  Mix_Chunk* Decoded() {
+    if (!_decoded && !_broken) _decoded.reset(Checked(Mix_LoadWAV(_file.c_str())));
+    return _decoded.get();
+  }
+  MusicStream Stream() { return MusicStream(_broken ? nullptr : Checked(Mix_LoadMUS(_file.c_str()))); }
+
+ private:
+  template <class T>
+  T* Checked(T* loaded) {
+    _broken = !loaded;
+    if (_broken) LogWarning("The sound {} cannot be played: {}", _name, Mix_GetError());
+    return loaded;
+  }
+
+  fs::path _file;
+  std::string _name;
+  std::unique_ptr<Mix_Chunk, MixerDeleter> _decoded;
+  bool _broken = false;
+};
+
+class Speakers final : public ISpeakers {
+ public:
+  Speakers() : _open(OpenDevice()) {
+    if (_open)
+      Mix_AllocateChannels(kVoices);
+    else
+      LogWarning("There is no sound device, so the game is silent ({}).", SDL_GetError());
+  }
+
+  ~Speakers() override {
+    StopOneShots();
+    _music.reset();
+    if (_open) Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  std::shared_ptr<ISound> Load(const fs::path& file, std::string name) override {
+    return std::make_shared<Sound>(file, std::move(name));
+  }
+
+  void PlayOneShot(std::shared_ptr<ISound> sound, float volume) override {
+    Mix_Chunk* chunk = _open && sound ? static_cast<Sound&>(*sound).Decoded() : nullptr;
+    if (!chunk) return;
+    const int voice = TakeVoice();
+    _voices[voice] = {std::move(sound), volume};
+    Mix_Volume(voice, MixerVolume(volume, _oneShotsMuted));
+    Mix_PlayChannel(voice, chunk, 0);
+  }
+
+  void StopOneShots() override {
+    if (_open) Mix_HaltChannel(kAllVoices);
+    _voices = {};
+  }
+
+  void SetOneShotsMuted(bool muted) override {
+    _oneShotsMuted = muted;
+    for (int voice = 0; _open && voice < kVoices; ++voice)
+      Mix_Volume(voice, MixerVolume(_voices[voice].volume, muted));
+  }
+
+  void PlayMusic(std::shared_ptr<ISound> sound) override {
+    _musicPlaying = sound != nullptr;
+    _music = _open && sound ? static_cast<Sound&>(*sound).Stream() : nullptr;
+    if (_music) Mix_PlayMusic(_music.get(), kForever);
+    ApplyToMusic();
+  }
+
+  void PauseMusic() override {
+    _musicPlaying = false;
+    ApplyToMusic();
+  }
+
+  bool IsMusicPlaying() const override { return _musicPlaying; }
+
+  void SetMusicVolume(float volume) override {
+    _musicVolume = volume;
+    ApplyToMusic();
+  }
+
+  void SetMusicMuted(bool muted) override {
+    _musicMuted = muted;
+    ApplyToMusic();
+  }
+
+  void SetSuspended(bool suspended) override {
+    _suspended = suspended;
+    if (_open) suspended ? Mix_Pause(kAllVoices) : Mix_Resume(kAllVoices);
+    ApplyToMusic();
+  }
+
+ private:
+  struct Voice {
+    std::shared_ptr<ISound> sound;
+    float volume = 0;
+  };
+
+  static bool OpenDevice() {
+    const QuietStderr quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  }
+
+  /// A silent voice, or else the one that has played longest. Lets go of the sounds that have ended.
+  int TakeVoice() {
+    for (int voice = 0; voice < kVoices; ++voice)
+      if (!Mix_Playing(voice)) _voices[voice] = {};
+    constexpr int kAnyGroup = -1;
+    int voice = Mix_GroupAvailable(kAnyGroup);
+    if (voice < 0) voice = std::max(0, Mix_GroupOldest(kAnyGroup));
+    Mix_HaltChannel(voice);
+    return voice;
+  }
+
+  void ApplyToMusic() const {
+    if (!_open) return;
+    Mix_VolumeMusic(MixerVolume(_musicVolume, _musicMuted));
+    _musicPlaying && !_suspended ? Mix_ResumeMusic() : Mix_PauseMusic();
+  }
+
+  bool _open;
+  bool _suspended = false;
+  std::array<Voice, kVoices> _voices;
+  bool _oneShotsMuted = false;
+  MusicStream _music;
+  bool _musicPlaying = false;
+  bool _musicMuted = false;
+  float _musicVolume = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<ISpeakers> OpenSpeakers() { return std::make_unique<Speakers>(); }
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/speakers.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "build_paths.h"
+#include "support/platform/loopback_server.h"
+#include "support/runtime/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+const std::filesystem::path kSounds = std::filesystem::path(kBuiltContentDir) / "sounds";
+
+/// Whether anything but silence goes to the device in the next few buffers.
+bool Audible() {
+  struct Heard {
+    std::atomic<int> buffers;
+    std::atomic<bool> sound;
+  } heard;
+  const auto listen = [](void* into, Uint8* bytes, int size) {
+    auto& heard = *static_cast<Heard*>(into);
+    if (std::any_of(bytes, bytes + size, std::identity())) heard.sound = true;
+    ++heard.buffers;
+  };
+  Mix_SetPostMix(listen, &heard);
+  EXPECT_TRUE(support::PumpUntil([] {}, [&] { return heard.sound || heard.buffers > 6; }));
+  Mix_SetPostMix(nullptr, nullptr);
+  return heard.sound;
+}
+
+TEST(Speakers, MusicIsHeardUnlessMutedPausedOrSuspended) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto speakers = OpenSpeakers();
+  speakers->PlayMusic(speakers->Load(kSounds / "bg_lobby.ogg", "bg_lobby"));
+  EXPECT_TRUE(Audible());
+
+  speakers->SetMusicMuted(true);
+  speakers->SetMusicVolume(.5f);
+  EXPECT_FALSE(Audible());
+  speakers->SetMusicMuted(false);
+  speakers->SetSuspended(true);
+  EXPECT_FALSE(Audible());
+  speakers->SetSuspended(false);
+  EXPECT_TRUE(Audible());
+
+  speakers->PauseMusic();
+  speakers->SetSuspended(true);
+  speakers->SetSuspended(false);
+  EXPECT_FALSE(Audible());
+  speakers->PlayMusic(speakers->Load(kSounds / "bg_music_Spring.ogg", "bg_music_Spring"));
+  EXPECT_TRUE(Audible());
+}
+
+TEST(Speakers, OneShotsOverlapAndOutliveTheirOwner) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto speakers = OpenSpeakers();
+  auto sound = speakers->Load(kSounds / "bg_lobby.ogg", "long enough to stay playing");
+  const std::weak_ptr<engine::ISound> watch = sound;
+  speakers->SetOneShotsMuted(true);
+  for (int i = 0; i < 40; ++i) speakers->PlayOneShot(sound, 1);
+  sound.reset();
+  EXPECT_GT(Mix_Playing(-1), 8);
+  EXPECT_FALSE(Audible());
+  speakers->SetOneShotsMuted(false);
+  EXPECT_TRUE(Audible());
+
+  speakers->StopOneShots();
+  EXPECT_FALSE(Audible());
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(Speakers, ABadFileThrowsAndADamagedOneWarnsOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const support::TempFolder folder;
+  const support::LogCapture log;
+  const auto speakers = OpenSpeakers();
+  EXPECT_THROW(speakers->Load(folder / "missing.ogg", "missing"), std::runtime_error);
+  EXPECT_THROW(speakers->Load(folder.Write("text.ogg", "plain text"), "text"), std::runtime_error);
+
+  const auto damaged = speakers->Load(folder.Write("cut.ogg", "OggS and no more"), "cut");
+  speakers->PlayOneShot(damaged, 1);
+  speakers->PlayOneShot(damaged, 1);
+  speakers->PlayMusic(damaged);
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("cut")));
+}
+
+TEST(Speakers, WithoutADeviceThereIsOneWarningAndTheGameSeesNoDifference) {
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  const support::LogCapture log;
+  const auto speakers = OpenSpeakers();
+  const auto sound = speakers->Load(kSounds / "tap.ogg", "tap");
+  speakers->PlayOneShot(sound, 1);
+  speakers->SetOneShotsMuted(true);
+  speakers->PlayMusic(sound);
+  EXPECT_TRUE(speakers->IsMusicPlaying());
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
