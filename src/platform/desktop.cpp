@@ -46,7 +46,9 @@ Desktop::Desktop(const AppSettings& settings, std::optional<glm::ivec2> windowSi
       _notifier(MakeDesktopNotifier(settings.productName)),
       _reminders(_folder.RemindersFile(), _device, _notifier.get()) {}
 
-Ports Desktop::GetPorts() { return {_device, *_preferences, *_http, _window.Textures(), *_speakers, _reminders}; }
+Ports Desktop::GetPorts() {
+  return {_device, *_preferences, *_http, _window.Textures(), *_speakers, _reminders};
+}
 
 void Desktop::Run(Engine& engine) {
   FramePacer pacer;

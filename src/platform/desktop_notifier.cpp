@@ -75,7 +75,8 @@ class DesktopNotifier final : public INotifier {
     if (!_bus) _bus.reset(dbus_bus_get_private(DBUS_BUS_SESSION, nullptr));
     if (!_bus) return nullptr;
     dbus_connection_set_exit_on_disconnect(_bus.get(), false);
-    return Message(dbus_connection_send_with_reply_and_block(_bus.get(), call.get(), kReplyTimeoutMs, nullptr));
+    return Message(
+        dbus_connection_send_with_reply_and_block(_bus.get(), call.get(), kReplyTimeoutMs, nullptr));
   }
 
   std::string _applicationName;

@@ -46,7 +46,8 @@ void ReadSettingsFile(const fs::path& file, AppSettings& settings) {
 
 void AddOptions(CLI::App& program, LaunchOptions& options) {
   const auto addPath = [&](const char* name, fs::path& path, const char* kind, const char* help) {
-    program.add_option_function<std::string>(name, [&path](const std::string& text) { path = text; }, help)
+    program.add_option_function<std::string>(
+               name, [&path](const std::string& text) { path = text; }, help)
         ->type_name(kind);
   };
   program.set_version_flag("--version", program.get_name() + " " TRINKET_VERSION);
@@ -55,7 +56,8 @@ void AddOptions(CLI::App& program, LaunchOptions& options) {
   addPath("--settings", options.settingsFile, "FILE", "JSON with the hosts and the feedback address");
   program
       .add_option_function<std::string>(
-          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Of the picture, as in 540x960")
+          "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+          "Of the picture, as in 540x960")
       ->type_name("WxH");
   program.add_flag("--verbose", options.verbose, "Log everything, not only warnings and errors");
 }
@@ -89,8 +91,9 @@ AppSettings ResolveSettings(const LaunchOptions& options) {
   settings.contentDir = options.contentDir.empty() ? BuiltContentDir() : options.contentDir;
   std::error_code ignored;
   if (!fs::is_regular_file(settings.contentDir / "catalog.json", ignored))
-    throw std::runtime_error(fmt::format("The game's content is not in {}; build it, or name it with --content-dir.",
-                                         settings.contentDir.string()));
+    throw std::runtime_error(
+        fmt::format("The game's content is not in {}; build it, or name it with --content-dir.",
+                    settings.contentDir.string()));
   return settings;
 }
 

@@ -28,8 +28,8 @@ struct LaunchOptions {
 int RunProgram(CLI::App& program, LaunchOptions& options, int argc, const char* const* argv,
                const std::function<void()>& body);
 
-/// Finds the folders and reads the settings file. Throws a sentence for the player when the content is missing
-/// or the file is bad.
+/// Finds the folders and reads the settings file. Throws a sentence for the player when the content is
+/// missing or the file is bad.
 engine::AppSettings ResolveSettings(const LaunchOptions& options);
 
 }  // namespace platform

@@ -28,8 +28,10 @@ struct StoredReminder {
 
   static StoredReminder From(const Notification& from) {
     const auto fireTime = static_cast<uint32_t>(system_clock::to_time_t(from.fireTime));
-    const auto interval = from.repeatInterval ? std::optional<int>(from.repeatInterval->count()) : std::nullopt;
-    return {from.id, from.channelId, from.title, from.text, fireTime, interval, from.smallIcon, from.largeIcon};
+    const auto interval =
+        from.repeatInterval ? std::optional<int>(from.repeatInterval->count()) : std::nullopt;
+    return {from.id,  from.channelId, from.title,     from.text,
+            fireTime, interval,       from.smallIcon, from.largeIcon};
   }
 
   Notification ToNotification() const {

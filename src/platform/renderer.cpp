@@ -19,7 +19,8 @@ constexpr int kBytesPerPixel = 4;
 constexpr Rgba kBarColor{0x24, 0x1b, 0x14, 0xff};
 
 // The draw list's vertices go to SDL as they are.
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_Rect WholePixels(const Bounds& area) {
@@ -53,9 +54,10 @@ class Renderer::Texture final : public ITexture {
   void Upload() {
     _texture.reset();
     const Pixels pixels = ReadPixelFile(_file);
-    _texture.reset(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-    if (!_texture || SDL_UpdateTexture(Get(), nullptr, pixels.rgba.data(), pixels.width * kBytesPerPixel) != 0)
+    _texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     pixels.width, pixels.height));
+    if (!_texture ||
+        SDL_UpdateTexture(Get(), nullptr, pixels.rgba.data(), pixels.width * kBytesPerPixel) != 0)
       throw std::runtime_error(fmt::format("{}: {}", _file.string(), SDL_GetError()));
     SDL_SetTextureBlendMode(Get(), SDL_BLENDMODE_BLEND);
   }
@@ -66,8 +68,10 @@ class Renderer::Texture final : public ITexture {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _texture{nullptr, SDL_DestroyTexture};
 };
 
-Renderer::Renderer(SDL_Window& window) : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-  if (!_renderer) throw std::runtime_error(fmt::format("The display cannot be drawn on ({}).", SDL_GetError()));
+Renderer::Renderer(SDL_Window& window)
+    : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+  if (!_renderer)
+    throw std::runtime_error(fmt::format("The display cannot be drawn on ({}).", SDL_GetError()));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }

@@ -50,9 +50,11 @@ glm::ivec2 SizeForDisplay() {
 SDL_Window* OpenHidden(const std::string& title, std::optional<glm::ivec2> wanted) {
   ConnectToDisplay();
   const glm::ivec2 size = wanted ? *wanted : SizeForDisplay();
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) throw std::runtime_error(fmt::format("The game's window cannot be opened ({}).", SDL_GetError()));
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window)
+    throw std::runtime_error(fmt::format("The game's window cannot be opened ({}).", SDL_GetError()));
   return window;
 }
 

@@ -27,7 +27,8 @@ struct Desktop final : INotifier {
 class StoredReminders : public testing::Test {
  protected:
   void Launch() { reminders.emplace(folder / "notifications.json", device, &desktop); }
-  void Schedule(int id, std::string title, std::chrono::hours delay, std::optional<std::chrono::seconds> repeat = {}) {
+  void Schedule(int id, std::string title, std::chrono::hours delay,
+                std::optional<std::chrono::seconds> repeat = {}) {
     reminders->Schedule(
         {.id = id, .title = std::move(title), .fireTime = device.Now() + delay, .repeatInterval = repeat});
   }

@@ -27,7 +27,9 @@ constexpr int kLastFinger = 9;
 /// The words of a command, taken from left to right. Each getter throws when its word is missing or unfit.
 class Words {
  public:
-  explicit Words(std::string_view line) : _rest(line.substr(0, line.find_last_not_of(kSpaces) + 1)) { Skip(0); }
+  explicit Words(std::string_view line) : _rest(line.substr(0, line.find_last_not_of(kSpaces) + 1)) {
+    Skip(0);
+  }
 
   std::string_view Word(std::string_view what) { return Take(what, _rest.find_first_of(kSpaces)); }
   std::string_view Rest(std::string_view what) { return Take(what, _rest.size()); }
@@ -41,7 +43,9 @@ class Words {
       throw std::invalid_argument(fmt::format("{} must be a number from {} to {}", what, lowest, highest));
     return value;
   }
-  Vec2 Point() { return {Number("X", -kFarthestPixel, kFarthestPixel), Number("Y", -kFarthestPixel, kFarthestPixel)}; }
+  Vec2 Point() {
+    return {Number("X", -kFarthestPixel, kFarthestPixel), Number("Y", -kFarthestPixel, kFarthestPixel)};
+  }
   int Finger() { return _rest.empty() ? 0 : Number("FINGER", 0, kLastFinger); }
 
   /// Passes on the last argument, having checked that it is the last.
@@ -58,7 +62,9 @@ class Words {
     Skip(taken.size());
     return taken;
   }
-  void Skip(size_t length) { _rest.remove_prefix(std::min(_rest.find_first_not_of(kSpaces, length), _rest.size())); }
+  void Skip(size_t length) {
+    _rest.remove_prefix(std::min(_rest.find_first_not_of(kSpaces, length), _rest.size()));
+  }
 
   std::string_view _rest;
 };

@@ -145,7 +145,8 @@ void Driver::Tap(Node& node) {
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   Press(from);
-  for (int i = 1; i <= frames; ++i) Move(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  for (int i = 1; i <= frames; ++i)
+    Move(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
   Frames(kRestingFrames);
   Release();
 }

@@ -35,8 +35,9 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view name) {
   if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
     return IsOrDerivesFrom(*single->__base_type, name);
   const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
-  return multiple && std::ranges::any_of(std::span(multiple->__base_info, multiple->__base_count),
-                                         [&](const auto& base) { return IsOrDerivesFrom(*base.__base_type, name); });
+  return multiple &&
+         std::ranges::any_of(std::span(multiple->__base_info, multiple->__base_count),
+                             [&](const auto& base) { return IsOrDerivesFrom(*base.__base_type, name); });
 }
 
 Bounds OnScreen(Engine& engine) { return {Vec2(0), engine.GetScreen().size}; }
@@ -57,7 +58,8 @@ ViewState InheritedState(const Node* node) {
   if (!node) return {};
   ViewState state = InheritedState(node->Parent());
   for (const Component* component : node->Components())
-    if (const auto* modifier = dynamic_cast<const ViewModifier*>(component); modifier && modifier->IsEnabled())
+    if (const auto* modifier = dynamic_cast<const ViewModifier*>(component);
+        modifier && modifier->IsEnabled())
       modifier->Apply(state);
   return state;
 }
@@ -88,7 +90,9 @@ std::vector<FoundNode> FindNodes(Engine& engine, std::string_view className) {
   std::vector<FoundNode> found;
   for (Component* component : engine.Scenes().FindAll<Component>()) {
     Node& node = component->GetNode();
-    if (!IsOrDerivesFrom(typeid(*component), className) || (!found.empty() && found.back().node.Get() == &node)) continue;
+    if (!IsOrDerivesFrom(typeid(*component), className) ||
+        (!found.empty() && found.back().node.Get() == &node))
+      continue;
     found.push_back({node, node.Name(), IdOf(*component), RectOf(engine, node), TapPointOf(engine, node)});
   }
   return found;
@@ -113,7 +117,8 @@ Bounds RectOf(Engine& engine, const Node& node) {
     return LocalToPicture(engine, node, rect->LocalBounds()).value_or(Bounds());
   std::optional<Bounds> all;
   for (const Visual* visual : node.GetComponentsInChildren<Visual>())
-    if (const auto box = LocalToPicture(engine, visual->GetNode(), visual->LocalBounds()); box && visual->IsEnabled())
+    if (const auto box = LocalToPicture(engine, visual->GetNode(), visual->LocalBounds());
+        box && visual->IsEnabled())
       all = box->Union(all.value_or(*box));
   return all ? *all : LocalToPicture(engine, node, Bounds()).value_or(Bounds());
 }

@@ -8,7 +8,8 @@
 #include "engine/engine.h"
 #include "runtime/ref.h"
 
-// What is on the screen, as a player could tell. Points and boxes are the picture's pixels, from the top left.
+// What is on the screen, as a player could tell. Points and boxes are the picture's pixels, from the top
+// left.
 namespace playtest {
 
 struct FoundNode {

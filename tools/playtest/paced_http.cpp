@@ -10,7 +10,8 @@ using namespace engine;
 
 class PacedHttp final : public IHttpClient {
  public:
-  PacedHttp(std::unique_ptr<IHttpClient> real, double frameSeconds) : _real(std::move(real)), _frame(frameSeconds) {}
+  PacedHttp(std::unique_ptr<IHttpClient> real, double frameSeconds)
+      : _real(std::move(real)), _frame(frameSeconds) {}
 
   runtime::Subscription Get(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
     // The client drops the callback, and with it the token, when the request ends or is abandoned.

@@ -84,20 +84,26 @@ void FillTriangle(Pixels& picture, const Area& clip, const Pixels* texture, std:
   // Edge i faces corner i, so its distance is that corner's weight.
   const Edge edges[] = {{points[1], points[2]}, {points[2], points[0]}, {points[0], points[1]}};
   const float perArea = 1 / static_cast<float>(std::abs(area));
-  const glm::ivec2 min = glm::max(clip.min, glm::ivec2(glm::min(points[0], glm::min(points[1], points[2])) / kSubpixels));
-  const glm::ivec2 max = glm::min(clip.max, glm::ivec2(glm::max(points[0], glm::max(points[1], points[2])) / kSubpixels) + 1);
-  const auto interpolate = [](auto a, auto b, auto c, Vec2 weights) { return a + (b - a) * weights.x + (c - a) * weights.y; };
+  const glm::ivec2 min =
+      glm::max(clip.min, glm::ivec2(glm::min(points[0], glm::min(points[1], points[2])) / kSubpixels));
+  const glm::ivec2 max =
+      glm::min(clip.max, glm::ivec2(glm::max(points[0], glm::max(points[1], points[2])) / kSubpixels) + 1);
+  const auto interpolate = [](auto a, auto b, auto c, Vec2 weights) {
+    return a + (b - a) * weights.x + (c - a) * weights.y;
+  };
 
   for (int y = min.y; y < max.y; ++y) {
     for (int x = min.x; x < max.x; ++x) {
       const Point centre = Point(x, y) * kSubpixels + kSubpixels / 2;
-      if (!std::ranges::all_of(edges, [&](const Edge& edge) { return edge.Distance(centre) >= edge.LeastInside(); }))
+      if (!std::ranges::all_of(edges,
+                               [&](const Edge& edge) { return edge.Distance(centre) >= edge.LeastInside(); }))
         continue;
       const Vec2 weights = Vec2(edges[1].Distance(centre), edges[2].Distance(centre)) * perArea;
-      glm::vec4 color =
-          interpolate(ToVector(corners[0].color), ToVector(corners[1].color), ToVector(corners[2].color), weights);
+      glm::vec4 color = interpolate(ToVector(corners[0].color), ToVector(corners[1].color),
+                                    ToVector(corners[2].color), weights);
       if (texture)
-        color *= Sample(*texture, interpolate(corners[0].uv, corners[1].uv, corners[2].uv, weights)) * (1 / kFull);
+        color *=
+            Sample(*texture, interpolate(corners[0].uv, corners[1].uv, corners[2].uv, weights)) * (1 / kFull);
       Blend(PixelAt(picture, x, y), color);
     }
   }

@@ -16,11 +16,13 @@ using platform::Pixels;
 
 Pixels TakePicture(engine::Engine& engine) {
   std::map<const engine::ITexture*, Pixels> read;
-  return Rasterise(engine.Draw(), engine.GetScreen().size, [&](const engine::ITexture& texture) -> const Pixels& {
-    Pixels& pixels = read[&texture];
-    if (pixels.rgba.empty()) pixels = platform::ReadPixelFile(dynamic_cast<const engine::TextureFile&>(texture).file);
-    return pixels;
-  });
+  return Rasterise(
+      engine.Draw(), engine.GetScreen().size, [&](const engine::ITexture& texture) -> const Pixels& {
+        Pixels& pixels = read[&texture];
+        if (pixels.rgba.empty())
+          pixels = platform::ReadPixelFile(dynamic_cast<const engine::TextureFile&>(texture).file);
+        return pixels;
+      });
 }
 
 void WritePng(const Pixels& picture, const std::filesystem::path& file) {
