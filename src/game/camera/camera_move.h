@@ -15,7 +15,8 @@ class ICameraMove {
  public:
   virtual ~ICameraMove() = default;
   /// The player cannot drag meanwhile. Cancelling stops it where it is, without an error.
-  virtual runtime::Task<> ForceMove(engine::Vec2 targetPosition, float duration, runtime::CancellationToken token = {}) = 0;
+  virtual runtime::Task<> ForceMove(engine::Vec2 targetPosition, float duration,
+                                    runtime::CancellationToken token = {}) = 0;
   /// Either way a glide stops at once.
   virtual void SetLocked(bool isLocked) = 0;
 };

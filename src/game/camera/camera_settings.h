@@ -31,7 +31,8 @@ class ICameraSettings {
 
 class CameraSettings final : public ICameraSettings {
  public:
-  CameraSettings(const IHudPanelsPercentageProvider& hud, const engine::Screen& screen) : _hud(hud), _screen(screen) {}
+  CameraSettings(const IHudPanelsPercentageProvider& hud, const engine::Screen& screen)
+      : _hud(hud), _screen(screen) {}
 
   CameraTuning& Tuning() override { return _tuning; }
   float MinCameraSize() const override;

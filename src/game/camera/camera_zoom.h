@@ -28,7 +28,8 @@ class ICameraZoom {
   virtual void SetLocked(bool isLocked) = 0;
   virtual void ResetZoom() = 0;
   /// The limits apply again once it is over. Cancelling stops it where it is, without an error.
-  virtual runtime::Task<> ForceZoomToTarget(float targetOrthographicSize, float duration, runtime::CancellationToken token = {}) = 0;
+  virtual runtime::Task<> ForceZoomToTarget(float targetOrthographicSize, float duration,
+                                            runtime::CancellationToken token = {}) = 0;
 };
 
 /// Run by the camera's installers.

@@ -10,7 +10,8 @@ namespace game::camera {
 
 /// The camera of the game scene. The scene also binds its `HudFacade`.
 struct CameraInstaller {
-  static void InstallBindings(runtime::Container& container, engine::Camera& mainCamera, engine::Camera& hudCamera);
+  static void InstallBindings(runtime::Container& container, engine::Camera& mainCamera,
+                              engine::Camera& hudCamera);
 };
 
 /// The camera of the lobby, with its `UIRootSceneCameraSetup`.

@@ -16,7 +16,8 @@ class ICamerasProvider {
 
 class CamerasProvider final : public ICamerasProvider {
  public:
-  CamerasProvider(engine::Camera& mainCamera, engine::Camera& hudCamera) : _main(mainCamera), _hud(hudCamera) {}
+  CamerasProvider(engine::Camera& mainCamera, engine::Camera& hudCamera)
+      : _main(mainCamera), _hud(hudCamera) {}
 
   engine::Camera& MainCamera() const override { return *_main; }
   engine::Camera& HudCamera() const override { return *_hud; }

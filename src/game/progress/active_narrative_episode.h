@@ -18,7 +18,8 @@ class IActiveNarrativeEpisodeProvider {
   /// That row while it is still to be played, else null.
   virtual const NarrativeEpisodeConfig* TryGetActiveNarrativeConfig() const = 0;
   /// Also null when it belongs to another season.
-  virtual const NarrativeEpisodeConfig* TryGetActiveNarrativeConfigForSeason(std::string_view seasonId) const = 0;
+  virtual const NarrativeEpisodeConfig* TryGetActiveNarrativeConfigForSeason(
+      std::string_view seasonId) const = 0;
   /// Any row; null for an unknown ID.
   virtual const NarrativeEpisodeConfig* TryGetNarrativeConfig(const std::string& configId) const = 0;
 };
@@ -35,7 +36,8 @@ class ActiveNarrativeEpisodeProvider final : public IActiveNarrativeEpisodeProvi
 
   const NarrativeEpisodeConfig& ActiveConfig() const override;
   const NarrativeEpisodeConfig* TryGetActiveNarrativeConfig() const override;
-  const NarrativeEpisodeConfig* TryGetActiveNarrativeConfigForSeason(std::string_view seasonId) const override;
+  const NarrativeEpisodeConfig* TryGetActiveNarrativeConfigForSeason(
+      std::string_view seasonId) const override;
   const NarrativeEpisodeConfig* TryGetNarrativeConfig(const std::string& configId) const override;
 
  private:

@@ -11,20 +11,23 @@ namespace game::progress {
 
 struct EpisodeAddressTemplate {
   static std::string NarrativeEpisodeTemplate(std::string_view season, int episodeContentNumber);
-  static std::string StandardEpisodeTemplate(std::string_view season, int episodeContentNumber, bool fromUnique);
+  static std::string StandardEpisodeTemplate(std::string_view season, int episodeContentNumber,
+                                             bool fromUnique);
 };
 
 class IContentEpisodeNumberProvider {
  public:
   virtual ~IContentEpisodeNumberProvider() = default;
   /// Which of its pool's scenes the episode plays, from 1, round and round. None for an empty pool.
-  virtual std::optional<int> TryGetContentNumberForStandard(const flow::EpisodeSettingsStandard& settings) const = 0;
+  virtual std::optional<int> TryGetContentNumberForStandard(
+      const flow::EpisodeSettingsStandard& settings) const = 0;
 };
 
 class ContentEpisodeNumberProvider final : public IContentEpisodeNumberProvider {
  public:
   explicit ContentEpisodeNumberProvider(const IStandardEpisodesCountProvider& counts) : _counts(counts) {}
-  std::optional<int> TryGetContentNumberForStandard(const flow::EpisodeSettingsStandard& settings) const override;
+  std::optional<int> TryGetContentNumberForStandard(
+      const flow::EpisodeSettingsStandard& settings) const override;
 
  private:
   const IStandardEpisodesCountProvider& _counts;

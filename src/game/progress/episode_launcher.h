@@ -21,7 +21,8 @@ class IEpisodeLauncher {
   virtual void LaunchStandard(const std::string& season, bool userIsUniqueSelection) = 0;
 
   /// What a launch would play. Like the launch, it unlocks the season.
-  virtual flow::EpisodeSettingsStandard EpisodeSettingsStandard(const std::string& season, bool userIsUniqueSelection) = 0;
+  virtual flow::EpisodeSettingsStandard EpisodeSettingsStandard(const std::string& season,
+                                                                bool userIsUniqueSelection) = 0;
   /// The default settings when there is nothing to play.
   virtual flow::EpisodeSettingsNarrative EpisodeSettingsNarrative(const std::string& season) const = 0;
 };

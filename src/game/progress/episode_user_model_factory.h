@@ -11,7 +11,8 @@ class IEpisodeUserModelFactory {
   virtual ~IEpisodeUserModelFactory() = default;
   /// The saved model of the episode, the very one inside the progress. An interrupted episode keeps its
   /// items while they fit the scene; a timed one always starts with fresh ones.
-  virtual EpisodeUserModel& CreateEpisodeUserModel(const flow::IEpisodeSettings& settings, const IEpisodeItemsConfig& itemsConfig) = 0;
+  virtual EpisodeUserModel& CreateEpisodeUserModel(const flow::IEpisodeSettings& settings,
+                                                   const IEpisodeItemsConfig& itemsConfig) = 0;
 };
 
 /// Run by `EpisodeProgressInstaller`.

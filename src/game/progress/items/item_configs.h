@@ -20,14 +20,16 @@ enum class DecorInteractableEntity { Animal = 1 };
 
 constexpr auto EnumNames(ProducingType) {
   using enum ProducingType;
-  return std::to_array<runtime::EnumName<ProducingType>>({{AnimatorTap, "AnimatorTap"}, {MoveToPoint, "MoveToPoint"}});
+  return std::to_array<runtime::EnumName<ProducingType>>(
+      {{AnimatorTap, "AnimatorTap"}, {MoveToPoint, "MoveToPoint"}});
 }
 constexpr auto EnumNames(UserInteractionType) {
   using enum UserInteractionType;
   return std::to_array<runtime::EnumName<UserInteractionType>>({{Click, "Click"}, {LongTap, "LongTap"}});
 }
 constexpr auto EnumNames(DecorInteractableEntity) {
-  return std::to_array<runtime::EnumName<DecorInteractableEntity>>({{DecorInteractableEntity::Animal, "Animal"}});
+  return std::to_array<runtime::EnumName<DecorInteractableEntity>>(
+      {{DecorInteractableEntity::Animal, "Animal"}});
 }
 
 struct SearchedItemConfig {

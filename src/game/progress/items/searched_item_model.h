@@ -43,7 +43,9 @@ class SearchedItemModel : public ISearchedItemModel {
 
   const runtime::ReactiveProperty<bool>& IsSearchedItemFound() const override { return _isFound; }
   /// Set ahead of the found flag, so that its observers can tell the magnet from a tap.
-  const runtime::ReactiveProperty<bool>& IsSearchedItemFoundWithBooster() const { return _isFoundWithBooster; }
+  const runtime::ReactiveProperty<bool>& IsSearchedItemFoundWithBooster() const {
+    return _isFoundWithBooster;
+  }
   /// Follows the found flag, with the point that the magnet pulls the item to.
   runtime::Observable<engine::Vec2> ForceFoundWithMagnet() const { return _forceFoundWithMagnet; }
   void Find() override;
