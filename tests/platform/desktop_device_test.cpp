@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "runtime/scope_exit.h"
-#include "support/platform/loopback_server.h"
+#include "support/platform/pump_until.h"
 #include "support/runtime/log_capture.h"
 #include "support/temp_folder.h"
 

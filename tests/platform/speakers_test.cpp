@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "build_paths.h"
-#include "support/platform/loopback_server.h"
+#include "support/platform/pump_until.h"
 #include "support/runtime/log_capture.h"
 #include "support/temp_folder.h"
 

@@ -170,15 +170,4 @@ std::vector<std::string> LoopbackServer::Requests() const {
   return _state->requests;
 }
 
-bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  using namespace std::chrono;
-  const auto deadline = steady_clock::now() + 20s;
-  while (!done()) {
-    if (steady_clock::now() > deadline) return false;
-    step();
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
 }  // namespace support

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "support/platform/pump_until.h"
 
 namespace support {
 
@@ -41,9 +42,5 @@ class LoopbackServer {
   struct State;
   std::unique_ptr<State> _state;
 };
-
-/// Calls `step` (a poll, a frame) about once a real millisecond until `done`, as a real socket needs real
-/// time. False when 20 seconds were not enough.
-[[nodiscard]] bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done);
 
 }  // namespace support

@@ -1,0 +1,69 @@
+#include "support/platform/virtual_display.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "support/platform/pump_until.h"
+
+namespace support {
+namespace {
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-fbdir", _frameBuffer.Path(),
+               "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+  const auto isReady = [this] { return _server.Output().ends_with('\n'); };
+  if (!PumpUntil([] {}, [&] { return isReady() || _server.HasEnded(); }) || !isReady())
+    throw std::runtime_error("Xvfb does not start: " + _server.Errors());
+  setenv("DISPLAY", (":" + FirstLine(_server.Output())).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(variable);
+}
+
+std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), "xdotool");
+  ChildProcess xdotool(std::move(arguments));
+  if (xdotool.Wait() != 0) throw std::runtime_error("xdotool failed: " + xdotool.Errors());
+  return xdotool.Output();
+}
+
+std::string VirtualDisplay::AwaitWindow() const {
+  // A search fails when a window closes under it, as those do that SDL opens to try out the graphics.
+  std::string window;
+  const auto search = [&] {
+    ChildProcess xdotool({"xdotool", "search", "--onlyvisible", "--name", "^Trinket Trail$"});
+    if (xdotool.Wait() == 0) window = FirstLine(xdotool.Output());
+  };
+  if (!PumpUntil(search, [&] { return !window.empty(); })) throw std::runtime_error("The game opens no window");
+  Xdotool({"windowmove", window, "0", "0"});
+  return window;
+}
+
+void VirtualDisplay::Click(glm::ivec2 point) const {
+  Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y), "click", "1"});
+}
+
+platform::Pixels VirtualDisplay::Grab(glm::ivec2 size) const {
+  // The file ends with the pixels, each as blue, green, red and a spare byte.
+  const std::string file = _frameBuffer.Read("Xvfb_screen0");
+  const size_t first = file.size() - size_t{4} * kSize.x * kSize.y;
+  platform::Pixels picture{size.x, size.y};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      for (const int channel : {2, 1, 0}) picture.rgba.push_back(file.at(first + (y * kSize.x + x) * 4 + channel));
+      picture.rgba.push_back(255);
+    }
+  }
+  return picture;
+}
+
+}  // namespace support
