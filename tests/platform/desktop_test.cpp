@@ -66,7 +66,9 @@ class RealWindow : public testing::Test {
     return support::PumpUntil([this] { Frame(); }, done);
   }
   bool Shows(const Pixels& expected, int left = 0) {
-    return PlayUntil([&] { return Mismatch(display.Grab({left + expected.width, expected.height}), left, expected) < 0.001; });
+    return PlayUntil([&] {
+      return Mismatch(display.Grab({left + expected.width, expected.height}), left, expected) < 0.001;
+    });
   }
   void Resize(int width, int height) {
     display.Xdotool({"windowsize", window, std::to_string(width), std::to_string(height)});
@@ -95,7 +97,8 @@ TEST_F(RealWindow, ShowsWhatPlaytestShowsAlsoBetweenBarsAndAfterADeviceReset) {
   EXPECT_TRUE(Shows(HeadlessPicture({360, 640}), 320));
   const Pixels wide = display.Grab({1000, 640});
   for (int y = 0; y < wide.height; ++y)
-    for (const int x : {319, 680}) ASSERT_EQ(PixelOf(wide, x, y).g, PixelOf(wide, 0, 0).g) << "a prop is on a bar";
+    for (const int x : {319, 680})
+      ASSERT_EQ(PixelOf(wide, x, y).g, PixelOf(wide, 0, 0).g) << "a prop is on a bar";
 }
 
 TEST_F(RealWindow, MouseWheelAndEscapeArriveAlsoAfterAResize) {
@@ -117,7 +120,11 @@ TEST_F(RealWindow, AFingerCountsOnceAndTakesOverFromTheMouse) {
   const IDevice& device = desktop.GetPorts().device;
   const Vec2 button = Vec2(glm::ivec2(365, 0) + kButton / 2);
   PushFinger(SDL_FINGERDOWN, -1, button.x / 1000, button.y / 480);
-  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = 500, .y = 99}});
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                   .which = SDL_TOUCH_MOUSEID,
+                   .button = SDL_BUTTON_LEFT,
+                   .x = 500,
+                   .y = 99}});
   PushFinger(SDL_FINGERDOWN, 5, .1f, .5f);  // on a bar
   Frames(3);
   EXPECT_EQ(engine.GetInput().Touches().size(), 1u);

@@ -46,12 +46,14 @@ TEST_F(Programs, RefuseToStartWithOneClearLine) {
   };
   for (const std::string& program : {kGame, kPlaytest})
     for (const auto& [option, value, reason] : cases) ExpectRefusal({program, option, value}, reason);
-  ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u", "SDL_VIDEODRIVER", kGame},
+  ExpectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u",
+                 "SDL_VIDEODRIVER", kGame},
                 "no display");
 }
 
 TEST_F(Programs, HelpAndVersionTouchNothing) {
-  for (const auto& [option, expected] : {std::pair{"--help", "--data-dir"}, {"--version", "trinket-trail 1."}}) {
+  for (const auto& [option, expected] :
+       {std::pair{"--help", "--data-dir"}, {"--version", "trinket-trail 1."}}) {
     ChildProcess game({kGame, option});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.Output(), HasSubstr(expected));
@@ -67,7 +69,8 @@ TEST_F(Programs, TheGameStartsOnADamagedSaveAndQuitsCleanlyOnASignal) {
   for (const int signal : {SIGTERM, SIGINT}) {
     home.Write("trinket-trail/preferences.db", "not a database");
     ChildProcess game({kGame});
-    ASSERT_TRUE(support::PumpUntil([] {}, [&] { return game.HasEnded() || game.Errors().find("damaged") != std::string::npos; }));
+    ASSERT_TRUE(support::PumpUntil(
+        [] {}, [&] { return game.HasEnded() || game.Errors().find("damaged") != std::string::npos; }));
     ExpectRefusal({kGame}, "already running");
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();

@@ -128,7 +128,7 @@ std::optional<Vec2> TapPointOf(Engine& engine, Node& node) {
   for (const Visual* visual : node.GetComponentsInChildren<Visual>())
     if (const auto catches = visual->TouchBounds())
       if (const auto box = LocalToPicture(engine, visual->GetNode(), *catches)) areas.push_back(*box);
-  if (areas.empty()) areas.push_back(RectOf(engine, node));
+  if (areas.empty() && PressTargetOf(node)) areas.push_back(RectOf(engine, node));
 
   for (const Bounds& area : areas) {
     if (!area.Overlaps(OnScreen(engine))) continue;

@@ -48,7 +48,8 @@ bool ChildProcess::HasEnded() {
 }
 
 int ChildProcess::Wait() {
-  if (!PumpUntil([] {}, [this] { return HasEnded(); })) throw std::runtime_error("A program does not end: " + Errors());
+  if (!PumpUntil([] {}, [this] { return HasEnded(); }))
+    throw std::runtime_error("A program does not end: " + Errors());
   return *_status;
 }
 

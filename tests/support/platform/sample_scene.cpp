@@ -28,12 +28,12 @@ constexpr const char* kScene = R"({"children": [
      "components": {"Image": {"Sprite": "ui/button_red"}, "Button": {}}},
     {"name": "Panel", "rect": {"anchor": [0.5, 1], "position": [0, -200], "size": [700, 260]},
      "components": {"Image": {"Sprite": "ui/panel_plain", "Type": "Sliced"}}, "children": [
-      {"name": "Label", "rect": {"anchor": "stretch"}, "components": {"Text": {"FontSize": 96, "Color": "#5B3A1E"}}}]},
+      {"name": "Label", "rect": {"anchor": "stretch"}, "components": {"Text": {"Size": 96, "Color": "#5B3A1E"}}}]},
     {"name": "Faded", "rect": {}, "components": {"CanvasGroup": {"Alpha": 0}}, "children": [
       {"name": "Unseen", "rect": {}, "components": {"Text": {"Text": "Faded out"}}}]},
     {"name": "Count", "rect": {"anchor": [0.5, 0], "position": [-200, 200], "size": [480, 160]},
      "components": {"Image": {"Sprite": "ui/button_green", "Type": "Sliced"}, "Button": {}}, "children": [
-      {"name": "Caption", "rect": {"anchor": "stretch"}, "components": {"Text": {"Text": "Count", "FontSize": 64}}}]}]}]})";
+      {"name": "Caption", "rect": {"anchor": "stretch"}, "components": {"Text": {"Text": "Count", "Size": 64}}}]}]}]})";
 
 Json SceneWithProps(ContentStore& content) {
   const auto sheet = content.LoadSheet(kAtlas);
@@ -65,7 +65,8 @@ void StartSampleScene(Engine& engine) {
   show();
   button.OnClick().Subscribe(button.Scope(), [&engine, &preferences, taps, show] {
     preferences.SetInt("Taps", taps() + 1);
-    engine.Project().Resolve<IAudioOutput>().PlayOneShot(engine.Content().LoadAudio("sounds/tap.ogg", "tap")->sound, 1);
+    engine.Project().Resolve<IAudioOutput>().PlayOneShot(
+        engine.Content().LoadAudio("sounds/tap.ogg", "tap")->sound, 1);
     show();
   });
 }

@@ -15,8 +15,8 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-fbdir", _frameBuffer.Path(),
-               "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-fbdir",
+               _frameBuffer.Path(), "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
   const auto isReady = [this] { return _server.Output().ends_with('\n'); };
   if (!PumpUntil([] {}, [&] { return isReady() || _server.HasEnded(); }) || !isReady())
     throw std::runtime_error("Xvfb does not start: " + _server.Errors());
@@ -43,7 +43,8 @@ std::string VirtualDisplay::AwaitWindow() const {
     ChildProcess xdotool({"xdotool", "search", "--onlyvisible", "--name", "^Trinket Trail$"});
     if (xdotool.Wait() == 0) window = FirstLine(xdotool.Output());
   };
-  if (!PumpUntil(search, [&] { return !window.empty(); })) throw std::runtime_error("The game opens no window");
+  if (!PumpUntil(search, [&] { return !window.empty(); }))
+    throw std::runtime_error("The game opens no window");
   Xdotool({"windowmove", window, "0", "0"});
   return window;
 }
@@ -59,7 +60,8 @@ platform::Pixels VirtualDisplay::Grab(glm::ivec2 size) const {
   platform::Pixels picture{size.x, size.y};
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      for (const int channel : {2, 1, 0}) picture.rgba.push_back(file.at(first + (y * kSize.x + x) * 4 + channel));
+      for (const int channel : {2, 1, 0})
+        picture.rgba.push_back(file.at(first + (y * kSize.x + x) * 4 + channel));
       picture.rgba.push_back(255);
     }
   }

@@ -54,8 +54,10 @@ TEST_F(Playtest, APartlyCoveredButtonIsTappedWhereItShows) {
 
 TEST_F(Playtest, PlaysAScriptAndKeepsTheDataFolderOverARestart) {
   runtime::LogError("counted");
-  const auto answers = Run("tap 340 1720\npress 340 1720 1\nrelease 1\npress 340 1720\nmove 0 0\nrelease\n"
-                           "state\nstate\nshot " + (folder / "a picture.png").string() + "\nquit\nstate\n");
+  const auto answers =
+      Run("tap 340 1720\npress 340 1720 1\nrelease 1\npress 340 1720\nmove 0 0\nrelease\n"
+          "state\nstate\nshot " +
+          (folder / "a picture.png").string() + "\nquit\nstate\n");
   ASSERT_EQ(answers.size(), 10u);
   EXPECT_EQ(answers[0], json::object());
   EXPECT_EQ(answers[6]["sounds"], json({"tap", "tap"}));
@@ -70,9 +72,10 @@ TEST_F(Playtest, PlaysAScriptAndKeepsTheDataFolderOverARestart) {
 TEST_F(Playtest, ABadCommandIsAnsweredAndTakesNoFrame) {
   int frames = 0;
   const auto counting = driver.GetEngine().Clock().EveryFrame([&] { ++frames; });
-  const std::vector<std::string> bad = {"",         "dance",    "\xff\xfe", "tap 1",       "tap 1 2 3",
-                                        "tap x 2",  "wait -1",  "wait nan", "wait 1e99",   "focus 2",
-                                        "back now", "quit now", "find",     "press 1 2 -1", "shot /nowhere/a.png"};
+  const std::vector<std::string> bad = {
+      "",         "dance",    "\xff\xfe", "tap 1",        "tap 1 2 3",
+      "tap x 2",  "wait -1",  "wait nan", "wait 1e99",    "focus 2",
+      "back now", "quit now", "find",     "press 1 2 -1", "shot /nowhere/a.png"};
   const auto answers = Run(fmt::format("{}\n wait\t0.5 \r\n", fmt::join(bad, "\n")));
   ASSERT_EQ(answers.size(), bad.size() + 1);
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_TRUE(answers[i].contains("error")) << bad[i];
@@ -88,8 +91,8 @@ TEST_F(Playtest, TheVirtualClockDoesNotOutrunAServer) {
   support::LoopbackServer server;
   server.Serve("/time", "noon");
   std::string body;
-  const auto request = driver.Get<IHttpClient>().Get({server.Url("/time")},
-                                                     [&](const HttpResponse& response) { body = response.body; });
+  const auto request = driver.Get<IHttpClient>().Get(
+      {server.Url("/time")}, [&](const HttpResponse& response) { body = response.body; });
   EXPECT_TRUE(driver.WaitUntil([&] { return body == "noon"; }, 5));
 }
 
