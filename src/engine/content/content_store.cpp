@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/content/atlas.h"
 #include "engine/content/file_names.h"
 #include "engine/content/font.h"
+#include "engine/files.h"
 #include "engine/scene/template_reader.h"
 #include "runtime/json.h"
 
@@ -34,16 +34,7 @@ fs::path ContentStore::PathOf(const std::string& file) const {
   return _root / file;
 }
 
-std::string ContentStore::ReadFile(const std::string& file) const {
-  const fs::path path = PathOf(file);
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw std::runtime_error(fmt::format("{} cannot be read: {}", file, error.message()));
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-    throw std::runtime_error(file + " cannot be read");
-  return bytes;
-}
+std::string ContentStore::ReadFile(const std::string& file) const { return ReadWholeFile(PathOf(file)); }
 
 std::shared_ptr<const Atlas> ContentStore::LoadAtlas(const std::string& name) {
   if (const auto known = _atlases.find(name); known != _atlases.end())

@@ -6,6 +6,8 @@
 #include <array>
 #include <fstream>
 
+#include "engine/files.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -46,15 +48,9 @@ DownloadCache::Outcome DownloadCache::Store(const CatalogFile& file, std::string
   if (!IsListedFile(file, bytes)) return Outcome::NotTheListedFile;
 
   const fs::path path = PathOf(file);
-  const fs::path draft = path.string() + ".draft";
-  std::error_code error;
-  fs::create_directories(_folder, error);
-  std::ofstream stream(draft, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
-  stream.close();
-  if (stream) fs::rename(draft, path, error);
-  if (!stream || error) {
-    fs::remove(draft, error);
+  try {
+    ReplaceFile(path, bytes);
+  } catch (const std::runtime_error&) {
     return Outcome::CannotWrite;
   }
   _verified.insert(path);

@@ -29,9 +29,11 @@ struct Area {
   glm::ivec2 max;
 };
 
+Point CentreOf(int64_t x, int y) { return Point(x, y) * kSubpixels + kSubpixels / 2; }
+
 glm::vec4 ToVector(Rgba color) { return {color.r, color.g, color.b, color.a}; }
 
-uint8_t* PixelAt(Pixels& picture, int x, int y) {
+uint8_t* PixelAt(Pixels& picture, int64_t x, int y) {
   return &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * kChannels];
 }
 
@@ -65,6 +67,18 @@ struct Edge {
   /// A centre exactly on a side belongs to the triangle below it or to its right.
   int64_t LeastInside() const { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
 
+  /// Narrows the pixels from `first` up to `end` of a row to those that are inside.
+  void Cut(int y, int64_t& first, int64_t& end) const {
+    const int64_t atZero = Distance(CentreOf(0, y)) - LeastInside();
+    const int64_t perPixel = (from.y - to.y) * kSubpixels;
+    if (atZero < 0 && perPixel <= 0)
+      end = first;
+    else if (perPixel < 0)
+      end = std::min(end, atZero / -perPixel + 1);
+    else if (atZero < 0)
+      first = std::max(first, (perPixel - 1 - atZero) / perPixel);
+  }
+
   Point from;
   Point to;
 };
@@ -84,20 +98,18 @@ void FillTriangle(Pixels& picture, const Area& clip, const Pixels* texture, std:
   // Edge i faces corner i, so its distance is that corner's weight.
   const Edge edges[] = {{points[1], points[2]}, {points[2], points[0]}, {points[0], points[1]}};
   const float perArea = 1 / static_cast<float>(std::abs(area));
-  const glm::ivec2 min =
-      glm::max(clip.min, glm::ivec2(glm::min(points[0], glm::min(points[1], points[2])) / kSubpixels));
-  const glm::ivec2 max =
-      glm::min(clip.max, glm::ivec2(glm::max(points[0], glm::max(points[1], points[2])) / kSubpixels) + 1);
+  const auto [top, bottom] =
+      std::minmax({points[0].y / kSubpixels, points[1].y / kSubpixels, points[2].y / kSubpixels});
   const auto interpolate = [](auto a, auto b, auto c, Vec2 weights) {
     return a + (b - a) * weights.x + (c - a) * weights.y;
   };
 
-  for (int y = min.y; y < max.y; ++y) {
-    for (int x = min.x; x < max.x; ++x) {
-      const Point centre = Point(x, y) * kSubpixels + kSubpixels / 2;
-      if (!std::ranges::all_of(edges,
-                               [&](const Edge& edge) { return edge.Distance(centre) >= edge.LeastInside(); }))
-        continue;
+  for (int y = std::max(clip.min.y, static_cast<int>(top)); y < clip.max.y && y <= bottom; ++y) {
+    int64_t first = clip.min.x;
+    int64_t end = clip.max.x;
+    for (const Edge& edge : edges) edge.Cut(y, first, end);
+    for (int64_t x = first; x < end; ++x) {
+      const Point centre = CentreOf(x, y);
       const Vec2 weights = Vec2(edges[1].Distance(centre), edges[2].Distance(centre)) * perArea;
       glm::vec4 color = interpolate(ToVector(corners[0].color), ToVector(corners[1].color),
                                     ToVector(corners[2].color), weights);
