@@ -8,6 +8,15 @@ namespace core {
 
 using namespace runtime;
 
+Task<bool> UntilCancelled(Task<> wait) {
+  try {
+    co_await wait;
+    co_return true;
+  } catch (const OperationCancelled&) {
+    co_return false;
+  }
+}
+
 void CancelAndDispose(std::optional<CancellationTokenSource>& source) {
   if (auto ended = std::exchange(source, std::nullopt)) LogFailures([&] { ended->Cancel(); });
 }

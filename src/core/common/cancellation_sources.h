@@ -4,9 +4,14 @@
 #include <span>
 
 #include "runtime/cancellation.h"
+#include "runtime/task.h"
+
+namespace core {
+
+/// Awaits `wait`, and goes on quietly when that is cancelled. True when it ran to its end.
+runtime::Task<bool> UntilCancelled(runtime::Task<> wait);
 
 // For a member that holds the cancellation of "the flow now running". None of these throws.
-namespace core {
 
 /// Cancels the source, if there is one, and leaves none.
 void CancelAndDispose(std::optional<runtime::CancellationTokenSource>& source);

@@ -1,0 +1,17 @@
+#include "core/scenes/scene_loader.h"
+
+#include "engine/scene/scene_manager.h"
+#include "runtime/waits.h"
+
+namespace core {
+
+runtime::Task<> AssetDeliverySceneLoader::LoadScene(std::string name, std::function<void()> onLoaded,
+                                                    float delay) {
+  if (_scenes.ActiveSceneName() != name) {
+    if (delay != 0) co_await runtime::Delay(delay);
+    co_await _scenes.LoadScene(std::move(name));
+  }
+  if (onLoaded) onLoaded();
+}
+
+}  // namespace core
