@@ -13,6 +13,7 @@
 #include "assets/registries/load_result_provider.h"
 #include "assets/registries/reference_database.h"
 #include "engine/delivery/asset_delivery.h"
+#include "runtime/class_name.h"
 
 namespace assets {
 
@@ -37,8 +38,8 @@ class AssetsProvider final : public IAssetsProvider {
 
   Task<> PreloadAssetsAsync(IAssetsHolder& holder, std::vector<LoadRequest> requests,
                             CancellationToken token) override {
-    return _loadHandler.PreloadAssetsAsync(holder, std::move(requests), CallbacksFor(holder),
-                                           std::move(token));
+    return _loadHandler.PreloadAssetsAsync(SimpleClassName(typeid(holder)), std::move(requests),
+                                           CallbacksFor(holder), std::move(token));
   }
   void LoadAsset(IAssetsHolder& holder, const LoadRequest& request) override {
     _loadHandler.PreloadAsset(request, CallbacksFor(holder));
@@ -61,7 +62,7 @@ class AssetsProvider final : public IAssetsProvider {
   Task<> LoadContentAsync(AssetsHolder& holder, std::shared_ptr<ContentModel<>> contentModel,
                           ContentLoadType contentLoadType, DownloadErrorCallback onError,
                           CancellationToken token) override {
-    return _contentModels.LoadContentAsync(holder, std::move(contentModel), contentLoadType,
+    return _contentModels.LoadContentAsync(&holder, std::move(contentModel), contentLoadType,
                                            std::move(onError), std::move(token));
   }
 

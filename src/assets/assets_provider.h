@@ -25,7 +25,7 @@ class IAssetsProvider {
 
   /// Ends when every load has finished or failed, or early and quietly when cancelled. A location that
   /// another preload is working on is skipped: it is not waited for, and this holder does not hold it.
-  /// Throws `std::out_of_range` for a request without a valid type.
+  /// Throws `std::out_of_range` for a request without a valid type. The holder outlives the task.
   virtual runtime::Task<> PreloadAssetsAsync(IAssetsHolder& assetsHolder, std::vector<LoadRequest> requests,
                                              runtime::CancellationToken token = {}) = 0;
   /// Loads a request for one key before it returns.

@@ -89,11 +89,11 @@ Task<> ContentModelService::UpdateLoadStatuses(ModelPtr model) {
     SetAssetsModelActualLocalStatus(*model);
 }
 
-Task<> ContentModelService::LoadContentAsync(AssetsHolder& holder, ModelPtr model,
+Task<> ContentModelService::LoadContentAsync(AssetsHolder* holder, ModelPtr model,
                                              ContentLoadType contentLoadType, DownloadErrorCallback onError,
                                              CancellationToken token) {
   using enum ContentLoadType;
-  holder.ContentModels.insert(model);
+  holder->ContentModels.insert(model);
   if (contentLoadType != Remote && contentLoadType != Local && contentLoadType != General)
     throw std::out_of_range(
         fmt::format("contentLoadType is out of range: {}", static_cast<int>(contentLoadType)));
@@ -107,13 +107,13 @@ Task<> ContentModelService::RemoteLoad(ModelPtr model, DownloadErrorCallback onE
   co_await _downloader.LoadContentAssets(EntityOf(model), std::move(token), std::move(onError));
 }
 
-Task<> ContentModelService::LocalLoad(AssetsHolder& holder, ModelPtr model, CancellationToken token) {
+Task<> ContentModelService::LocalLoad(AssetsHolder* holder, ModelPtr model, CancellationToken token) {
   if (!model->Remote() || model->Remote()->LoadStatus().Value() != Status::Loaded) co_return;
   {
     // Also when this routine ends with its scene, so that the model is not left `Loading`.
     const ScopeExit settle([&] { LogFailures([&] { SetAssetsModelActualLocalStatus(*model); }); });
     model->Local.SetStatus(Status::Loading);
-    co_await _provider.PreloadAssetsAsync(holder, CreateLoadRequests(*model), std::move(token));
+    co_await _provider.PreloadAssetsAsync(*holder, CreateLoadRequests(*model), std::move(token));
   }
   IAssetsModel* assetsModel = model->AssetsModelInternal();
   if (assetsModel && model->Local.LoadStatus().Value() == Status::Loaded)

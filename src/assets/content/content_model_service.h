@@ -20,12 +20,12 @@ class ContentModelService {
       : _downloader(downloader), _provider(provider), _holders(holders) {}
 
   runtime::Task<> UpdateLoadStatuses(ModelPtr model);
-  runtime::Task<> LoadContentAsync(AssetsHolder& holder, ModelPtr model, ContentLoadType contentLoadType,
+  runtime::Task<> LoadContentAsync(AssetsHolder* holder, ModelPtr model, ContentLoadType contentLoadType,
                                    DownloadErrorCallback onError, runtime::CancellationToken token);
 
  private:
   runtime::Task<> RemoteLoad(ModelPtr model, DownloadErrorCallback onError, runtime::CancellationToken token);
-  runtime::Task<> LocalLoad(AssetsHolder& holder, ModelPtr model, runtime::CancellationToken token);
+  runtime::Task<> LocalLoad(AssetsHolder* holder, ModelPtr model, runtime::CancellationToken token);
   bool IsLoaded(const ContentModel<>& model) const;
   void SetAssetsModelActualLocalStatus(ContentModel<>& model) const;
 

@@ -9,7 +9,6 @@
 #include "assets/registries/load_request_provider.h"
 #include "assets/registries/load_result_provider.h"
 #include "assets/settings.h"
-#include "runtime/class_name.h"
 #include "runtime/reactive_property.h"
 #include "runtime/scope_exit.h"
 #include "runtime/waits.h"
@@ -42,8 +41,8 @@ class AssetsLoadHandler final : public IAssetsLoadHandler {
         _settings(settings),
         _tasks(tasks) {}
 
-  Task<> PreloadAssetsAsync(const IAssetsHolder& holder, std::vector<LoadRequest> requests,
-                            Callbacks callbacks, CancellationToken token) override {
+  Task<> PreloadAssetsAsync(std::string holderName, std::vector<LoadRequest> requests, Callbacks callbacks,
+                            CancellationToken token) override {
     if (requests.empty()) co_return;
 
     // Each request is a routine of its own, since a cancellation ends this wait before it ends them.
@@ -64,7 +63,7 @@ class AssetsLoadHandler final : public IAssetsLoadHandler {
     try {
       co_await First(preload->requestsLeft.Where([](size_t left) { return left == 0; }), token);
     } catch (const OperationCancelled&) {
-      _logger.Log("PreloadAssetsAsync was canceled for " + SimpleClassName(typeid(holder)));
+      _logger.Log("PreloadAssetsAsync was canceled for " + holderName);
     }
     isAbandoned = false;
   }

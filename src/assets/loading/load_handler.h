@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/assets_holder.h"
 #include "assets/load_request.h"
 #include "assets/registries/load_result.h"
 #include "runtime/cancellation.h"
@@ -28,7 +27,8 @@ class IAssetsLoadHandler {
   virtual ~IAssetsLoadHandler() = default;
 
   /// The loads end with the routine that awaits this, so nothing arrives for a holder whose scene is gone.
-  virtual runtime::Task<> PreloadAssetsAsync(const IAssetsHolder& holder, std::vector<LoadRequest> requests,
+  /// `holderName` is for the log.
+  virtual runtime::Task<> PreloadAssetsAsync(std::string holderName, std::vector<LoadRequest> requests,
                                              Callbacks callbacks, runtime::CancellationToken token) = 0;
   /// Blocks. It does not know what preloads are working on, and may load that a second time.
   virtual void PreloadAsset(const LoadRequest& request, const Callbacks& callbacks) = 0;
