@@ -1,0 +1,13 @@
+#include "game/episode/core_installer.h"
+
+#include "game/episode/goals/goals_model.h"
+#include "game/progress/installers.h"
+
+namespace game::episode {
+
+void EpisodeCoreInstaller::InstallBindings(runtime::Container& container) {
+  container.Install<progress::EpisodeProgressInstaller>();
+  container.Install<EpisodeGoalsInstaller>();
+}
+
+}  // namespace game::episode

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/input/pointer_handlers.h"
+#include "engine/scene/component.h"
+#include "game/progress/items/item_configs.h"
+#include "runtime/observable.h"
+
+namespace game::episode {
+
+/// In screen pixels: how far a finger may slip between the press and the release of a tap.
+constexpr float kTapSlack = 20;
+
+class ITapsHandler {
+ public:
+  virtual ~ITapsHandler() = default;
+  virtual runtime::Observable<> Clicked() const = 0;
+  /// Throws `std::out_of_range` for an unknown gesture.
+  virtual runtime::Observable<> GetInteractionObservable(
+      progress::UserInteractionType interactionType) const = 0;
+};
+
+/// Decides what is a tap on its node, and shares each tap with everything else under the finger, so
+/// that one object never shields another.
+class TapsHandler final : public engine::Component, public ITapsHandler, public engine::IPointerClickHandler {
+ public:
+  runtime::Observable<> Clicked() const override { return _clicked; }
+  runtime::Observable<> LongTapped() const { return _longTapped; }
+  runtime::Observable<> GetInteractionObservable(
+      progress::UserInteractionType interactionType) const override;
+
+  /// Raises `LongTapped`. No gesture calls it.
+  void HandleLongPress() { _longTapped.Emit(); }
+
+ private:
+  void OnPointerClick(const engine::PointerEvent& event) override;
+  void PassOn(const engine::PointerEvent& event);
+
+  runtime::Subject<> _clicked;
+  runtime::Subject<> _longTapped;
+  bool _isPassingOn = false;
+};
+
+}  // namespace game::episode
