@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "runtime/json.h"
@@ -58,6 +59,10 @@ void ReadJson(const JsonReader& reader, RewardPtr& reward) {
     }
   }
   reader.Fail("Unknown reward type");
+}
+
+void WriteJson(JsonWriter&, const RewardPtr&) {
+  throw std::logic_error("Writing a reward is not implemented");
 }
 
 }  // namespace game::rewards

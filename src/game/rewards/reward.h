@@ -11,7 +11,8 @@
 
 namespace runtime {
 class JsonReader;
-}
+class JsonWriter;
+}  // namespace runtime
 
 namespace game::rewards {
 
@@ -129,7 +130,9 @@ const T* As(const RewardPtr& reward) {
 }
 
 /// Reads a reward of the class that its key member names: the first present of "BoosterType",
-/// "CurrencyType", "GrantNoAds" and "CollectionItem". Rewards are never written.
+/// "CurrencyType", "GrantNoAds" and "CollectionItem".
 void ReadJson(const runtime::JsonReader& reader, RewardPtr& reward);
+/// Throws: rewards are never written.
+[[noreturn]] void WriteJson(runtime::JsonWriter& writer, const RewardPtr& reward);
 
 }  // namespace game::rewards
