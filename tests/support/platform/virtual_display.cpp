@@ -7,6 +7,10 @@
 
 #include "support/platform/pump_until.h"
 
+/// LeakSanitizer reads this in a test program that uses a display. SDL drops an error of the session bus,
+/// and the graphics driver is unloaded with memory still in hand.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:<unknown module>\n"; }
+
 namespace support {
 namespace {
 
@@ -16,17 +20,20 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 VirtualDisplay::VirtualDisplay()
     : _server({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-fbdir",
-               _frameBuffer.Path(), "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+               _folder.Path(), "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
   const auto isReady = [this] { return _server.Output().ends_with('\n'); };
   if (!PumpUntil([] {}, [&] { return isReady() || _server.HasEnded(); }) || !isReady())
     throw std::runtime_error("Xvfb does not start: " + _server.Errors());
   setenv("DISPLAY", (":" + FirstLine(_server.Output())).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string suppressions = _folder.Write("leaks", __lsan_default_suppressions());
+  setenv("LSAN_OPTIONS", ("print_suppressions=0:suppressions=" + suppressions).c_str(), 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(variable);
+  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "LSAN_OPTIONS"})
+    unsetenv(variable);
 }
 
 std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
@@ -55,7 +62,7 @@ void VirtualDisplay::Click(glm::ivec2 point) const {
 
 platform::Pixels VirtualDisplay::Grab(glm::ivec2 size) const {
   // The file ends with the pixels, each as blue, green, red and a spare byte.
-  const std::string file = _frameBuffer.Read("Xvfb_screen0");
+  const std::string file = _folder.Read("Xvfb_screen0");
   const size_t first = file.size() - size_t{4} * kSize.x * kSize.y;
   platform::Pixels picture{size.x, size.y};
   for (int y = 0; y < size.y; ++y) {

@@ -27,7 +27,7 @@ class VirtualDisplay {
   platform::Pixels Grab(glm::ivec2 size) const;
 
  private:
-  TempFolder _frameBuffer;
+  TempFolder _folder;
   ChildProcess _server;
 };
 
