@@ -85,6 +85,15 @@ tsl::ordered_map<std::string, Progress> Progresses(const EpisodeItemsUserModel& 
   return goals;
 }
 
+Progress TotalProgress(const IEpisodeGoalsModel& goals) {
+  Progress total;
+  for (const auto& [id, goal] : goals.Progresses()) {
+    total.Target += goal.Target;
+    total.Current += goal.Current;
+  }
+  return total;
+}
+
 void EpisodeGoalsInstaller::InstallBindings(Container& container) {
   container.Bind<EpisodeGoalsModel, IEpisodeGoalsModel>();
 }

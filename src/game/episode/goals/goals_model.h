@@ -26,6 +26,9 @@ class IEpisodeGoalsModel {
                           progress::EpisodeUserModel& episodeUserModel) = 0;
 };
 
+/// All goals added up.
+Progress TotalProgress(const IEpisodeGoalsModel& goals);
+
 /// The goals in the order their IDs are met, single items before producers.
 tsl::ordered_map<std::string, Progress> Progresses(const progress::EpisodeItemsUserModel& items);
 
