@@ -20,7 +20,7 @@ struct TutorialPayloadForWindow {
 template <class TWindow>
 using TutorialHooks = std::optional<TutorialPayloadForWindow<TWindow>>;
 
-/// Base of a window's payload that may carry a tutorial's hooks.
+/// A window's payload, or the base of one, that may carry a tutorial's hooks.
 class ITutorialPayloadForWindow {
  public:
   ITutorialPayloadForWindow() = default;

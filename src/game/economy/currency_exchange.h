@@ -25,6 +25,7 @@ class IExchangeEvents {
 /// Trades coins for rewards. Payment and grant happen in one call, so no save holds one without the other.
 class ICurrencyExchangeService : public IExchangeEvents {
  public:
+  /// Never for a negative price.
   virtual bool CanExchange(const rewards::RewardCurrency& spend) = 0;
   /// Does nothing when the coins do not cover the price.
   virtual void Exchange(const rewards::RewardCurrency& spend, const rewards::RewardPtr& receive) = 0;
