@@ -35,7 +35,7 @@ void CameraInstallerLobby::InstallBindings(runtime::Container& container, engine
 }
 
 UIRootSceneCameraSetup::UIRootSceneCameraSetup(const ICamerasProvider& cameras, windows::IUIRootFactory& uiRootFactory) {
-  uiRootFactory.UIRoot().Canvas->SetCamera(&cameras.HudCamera());
+  uiRootFactory.UIRoot().RequireComponent<windows::UIRoot>().Canvas->SetWorldCamera(&cameras.HudCamera());
 }
 
 }  // namespace game::camera
