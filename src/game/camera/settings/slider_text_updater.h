@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "runtime/reactive_property.h"
+#include "runtime/ref.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game::camera {
+
+/// Labels a slider with the whole part of its value and its maximum: "4/10".
+class SliderTextUpdater final : public engine::Component {
+ public:
+  const runtime::ReactiveProperty<int>& ValueInt() const { return _valueInt; }
+
+ private:
+  void Describe(engine::Settings& setting) override;
+  void OnStart() override;
+  void UpdateText(float value);
+
+  runtime::Ref<engine::Slider> _slider;
+  runtime::Ref<engine::Text> _textLabel;
+  runtime::ReactiveProperty<int> _valueInt;
+};
+
+}  // namespace game::camera
