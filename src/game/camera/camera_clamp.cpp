@@ -8,7 +8,9 @@ namespace game::camera {
 using engine::Vec2;
 
 CameraClamp::CameraClamp(const ICamerasProvider& cameras, const IHudPanelsPercentageProvider& hud)
-    : _cameras(cameras), _hud(hud), _map(engine::Bounds::Around(Vec2(0), EpisodeStaticUtils::EpisodeStandardSize)) {}
+    : _cameras(cameras),
+      _hud(hud),
+      _map(engine::Bounds::Around(Vec2(0), EpisodeStaticUtils::EpisodeStandardSize)) {}
 
 Vec2 CameraClamp::ClampCamera(Vec2 targetPosition) const {
   return ClampCamera(targetPosition, _cameras.MainCamera().OrthographicSize());

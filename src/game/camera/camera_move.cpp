@@ -27,8 +27,14 @@ constexpr float kSlowestGlide = 0.01f;
 class CameraMoveInertia final : public ICameraMove, public IPostFrameTickable {
  public:
   CameraMoveInertia(const ICamerasProvider& cameras, const ICameraClamp& clamp, ICameraSettings& settings,
-                    const IMapIsTouchedProvider& map, const Input& input, const IDevice& device, TaskScope& tasks)
-      : _camera(cameras.MainCamera()), _clamp(clamp), _settings(settings), _map(map), _input(input), _tasks(tasks),
+                    const IMapIsTouchedProvider& map, const Input& input, const IDevice& device,
+                    TaskScope& tasks)
+      : _camera(cameras.MainCamera()),
+        _clamp(clamp),
+        _settings(settings),
+        _map(map),
+        _input(input),
+        _tasks(tasks),
         _canUseMouse(MoveUtils::CanUseMouse(device)) {}
 
   Task<> ForceMove(Vec2 targetPosition, float duration, CancellationToken token) override {
@@ -87,7 +93,8 @@ class CameraMoveInertia final : public ICameraMove, public IPostFrameTickable {
     }
     const Vec2 dragged = _camera->ScreenToWorldPoint(touch) - _camera->ScreenToWorldPoint(_grip->touchOrigin);
     _target = _clamp.ClampCamera(_grip->cameraOrigin - dragged);
-    if (_tasks.Clock().Time() - _lastPinchTime > kCalmAfterPinch) _velocity = (touch - _lastTouch) / DeltaTime();
+    if (_tasks.Clock().Time() - _lastPinchTime > kCalmAfterPinch)
+      _velocity = (touch - _lastTouch) / DeltaTime();
     _lastTouch = touch;
   }
 
@@ -136,6 +143,8 @@ class CameraMoveInertia final : public ICameraMove, public IPostFrameTickable {
 
 }  // namespace
 
-void CameraMoveInstaller::InstallBindings(Container& container) { container.Bind<CameraMoveInertia, ICameraMove>(); }
+void CameraMoveInstaller::InstallBindings(Container& container) {
+  container.Bind<CameraMoveInertia, ICameraMove>();
+}
 
 }  // namespace game::camera

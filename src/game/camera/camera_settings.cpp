@@ -13,14 +13,17 @@ constexpr float kMinCameraSize = 5;
 
 float CameraSettings::MinCameraSize() const { return kMinCameraSize; }
 
-float CameraSettings::MaxCameraSize() const { return std::min(MaxCameraSizeByWidth(), MaxCameraSizeByHeight()); }
+float CameraSettings::MaxCameraSize() const {
+  return std::min(MaxCameraSizeByWidth(), MaxCameraSizeByHeight());
+}
 
 float CameraSettings::MaxCameraSizeByWidth() const {
   return EpisodeStaticUtils::EpisodeStandardSize.x / 2 / _screen.Aspect();
 }
 
 float CameraSettings::MaxCameraSizeByHeight() const {
-  return EpisodeStaticUtils::EpisodeStandardSize.y / 2 / (1 - _hud.BottomHudPanelWithUnsafeAreaHeightPercentage());
+  return EpisodeStaticUtils::EpisodeStandardSize.y / 2 /
+         (1 - _hud.BottomHudPanelWithUnsafeAreaHeightPercentage());
 }
 
 }  // namespace game::camera

@@ -25,8 +25,14 @@ class CameraZoom final : public ICameraZoom, public ITickable {
  public:
   CameraZoom(const ICamerasProvider& cameras, ICameraSettings& settings, const IMapIsTouchedProvider& map,
              const Input& input, const IDevice& device, TaskScope& tasks)
-      : _camera(cameras.MainCamera()), _settings(settings), _map(map), _input(input), _device(device), _tasks(tasks),
-        _initialSize(_camera->OrthographicSize()), _targetZoom(_initialSize) {}
+      : _camera(cameras.MainCamera()),
+        _settings(settings),
+        _map(map),
+        _input(input),
+        _device(device),
+        _tasks(tasks),
+        _initialSize(_camera->OrthographicSize()),
+        _targetZoom(_initialSize) {}
 
   float InitialCameraSize() const override { return _initialSize; }
   float MinCameraSize() const override { return _settings.MinCameraSize(); }

@@ -8,6 +8,8 @@
 
 namespace game::camera {
 
-void RegisterComponents(engine::ComponentRegistry& registry) { registry.Add<ButtonSettings, HudFacade, SliderTextUpdater, TouchProviderView, WindowSettings>(); }
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Add<ButtonSettings, HudFacade, SliderTextUpdater, TouchProviderView, WindowSettings>();
+}
 
 }  // namespace game::camera

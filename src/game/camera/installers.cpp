@@ -25,7 +25,8 @@ void InstallCamera(runtime::Container& container, engine::Camera& mainCamera, en
 
 }  // namespace
 
-void CameraInstaller::InstallBindings(runtime::Container& container, engine::Camera& mainCamera, engine::Camera& hudCamera) {
+void CameraInstaller::InstallBindings(runtime::Container& container, engine::Camera& mainCamera,
+                                      engine::Camera& hudCamera) {
   InstallCamera<HudPanelsPercentageProvider>(container, mainCamera, hudCamera);
 }
 
@@ -34,7 +35,8 @@ void CameraInstallerLobby::InstallBindings(runtime::Container& container, engine
   container.Bind<UIRootSceneCameraSetup>().Eager();
 }
 
-UIRootSceneCameraSetup::UIRootSceneCameraSetup(const ICamerasProvider& cameras, windows::IUIRootFactory& uiRootFactory) {
+UIRootSceneCameraSetup::UIRootSceneCameraSetup(const ICamerasProvider& cameras,
+                                               windows::IUIRootFactory& uiRootFactory) {
   uiRootFactory.UIRoot().RequireComponent<windows::UIRoot>().Canvas->SetWorldCamera(&cameras.HudCamera());
 }
 

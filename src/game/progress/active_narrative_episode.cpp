@@ -4,9 +4,12 @@
 
 namespace game::progress {
 
-ActiveNarrativeEpisodeProvider::ActiveNarrativeEpisodeProvider(core::IUserDataProvider<GameProgressUserModel>& progress,
-                                                               const INarrativeEpisodesConfigsProvider& configs)
-    : _progress(progress), _configs(configs), _onOverride(progress.OnDataOverride().Subscribe([this] { EnsureActiveEpisode(); })) {
+ActiveNarrativeEpisodeProvider::ActiveNarrativeEpisodeProvider(
+    core::IUserDataProvider<GameProgressUserModel>& progress,
+    const INarrativeEpisodesConfigsProvider& configs)
+    : _progress(progress),
+      _configs(configs),
+      _onOverride(progress.OnDataOverride().Subscribe([this] { EnsureActiveEpisode(); })) {
   EnsureActiveEpisode();
 }
 
@@ -18,12 +21,14 @@ const NarrativeEpisodeConfig* ActiveNarrativeEpisodeProvider::TryGetActiveNarrat
   return _progress.Data().NarrativeEpisodeUserModel.IsCompleted ? nullptr : &ActiveConfig();
 }
 
-const NarrativeEpisodeConfig* ActiveNarrativeEpisodeProvider::TryGetActiveNarrativeConfigForSeason(std::string_view seasonId) const {
+const NarrativeEpisodeConfig* ActiveNarrativeEpisodeProvider::TryGetActiveNarrativeConfigForSeason(
+    std::string_view seasonId) const {
   const NarrativeEpisodeConfig* config = TryGetActiveNarrativeConfig();
   return config && config->SeasonEpisode.SeasonID == seasonId ? config : nullptr;
 }
 
-const NarrativeEpisodeConfig* ActiveNarrativeEpisodeProvider::TryGetNarrativeConfig(const std::string& configId) const {
+const NarrativeEpisodeConfig* ActiveNarrativeEpisodeProvider::TryGetNarrativeConfig(
+    const std::string& configId) const {
   return _configs.NumberOrderOf(configId) < 0 ? nullptr : &_configs.GetConfig(configId);
 }
 
@@ -31,7 +36,8 @@ void ActiveNarrativeEpisodeProvider::EnsureActiveEpisode() {
   NarrativeEpisodeUserModel& story = _progress.Data().NarrativeEpisodeUserModel;
   if (story.IsValid()) {
     if (TryGetNarrativeConfig(story.ID)) return;
-    runtime::LogWarning("The saved narrative episode \"{}\" no longer exists; the story begins again", story.ID);
+    runtime::LogWarning("The saved narrative episode \"{}\" no longer exists; the story begins again",
+                        story.ID);
   }
   story.Activate(_configs.FirstNarrativeEpisodeInGame().ID);
 }

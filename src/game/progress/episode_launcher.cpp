@@ -11,8 +11,9 @@ namespace {
 
 class EpisodeLauncher final : public IEpisodeLauncher {
  public:
-  EpisodeLauncher(core::IUserDataProvider<GameProgressUserModel>& progress, const IActiveNarrativeEpisodeProvider& story,
-                  core::IGameStateMachine& stateMachine, const IStandardEpisodesCountProvider& counts)
+  EpisodeLauncher(core::IUserDataProvider<GameProgressUserModel>& progress,
+                  const IActiveNarrativeEpisodeProvider& story, core::IGameStateMachine& stateMachine,
+                  const IStandardEpisodesCountProvider& counts)
       : _progress(progress), _story(story), _stateMachine(stateMachine), _counts(counts) {}
 
   void LaunchNarrative(const std::string& season) override {
@@ -24,10 +25,12 @@ class EpisodeLauncher final : public IEpisodeLauncher {
     if (_counts.GetStandardEpisodesCount(season, userIsUniqueSelection) > 0) Launch(settings);
   }
 
-  flow::EpisodeSettingsStandard EpisodeSettingsStandard(const std::string& season, bool userIsUniqueSelection) override {
+  flow::EpisodeSettingsStandard EpisodeSettingsStandard(const std::string& season,
+                                                        bool userIsUniqueSelection) override {
     SeasonUserModel& saved = _progress.Data().GetOrUnlockSeasonUserModel(season);
     const bool fromUnique = userIsUniqueSelection && saved.AllStarsCompleted();
-    return {season, saved.StandardEpisodeUserModelFor(fromUnique).Number, saved.StarInt(), userIsUniqueSelection};
+    return {season, saved.StandardEpisodeUserModelFor(fromUnique).Number, saved.StarInt(),
+            userIsUniqueSelection};
   }
 
   flow::EpisodeSettingsNarrative EpisodeSettingsNarrative(const std::string& season) const override {

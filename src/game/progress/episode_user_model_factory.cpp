@@ -13,13 +13,21 @@ namespace {
 
 class EpisodeUserModelFactory final : public IEpisodeUserModelFactory {
  public:
-  EpisodeUserModelFactory(const IEpisodeUserModelWithConfigValidator& validator, const IEpisodeItemsUserModelFactory& itemsFactory,
-                          core::IUserDataProvider<GameProgressUserModel>& progress, core::ISaveTriggerProvider& saveTrigger,
-                          const INarrativeEpisodesConfigsProvider& narratives, const IEpisodeTimerValueProvider& timer)
-      : _validator(validator), _itemsFactory(itemsFactory), _progress(progress), _saveTrigger(saveTrigger),
-        _narratives(narratives), _timer(timer) {}
+  EpisodeUserModelFactory(const IEpisodeUserModelWithConfigValidator& validator,
+                          const IEpisodeItemsUserModelFactory& itemsFactory,
+                          core::IUserDataProvider<GameProgressUserModel>& progress,
+                          core::ISaveTriggerProvider& saveTrigger,
+                          const INarrativeEpisodesConfigsProvider& narratives,
+                          const IEpisodeTimerValueProvider& timer)
+      : _validator(validator),
+        _itemsFactory(itemsFactory),
+        _progress(progress),
+        _saveTrigger(saveTrigger),
+        _narratives(narratives),
+        _timer(timer) {}
 
-  EpisodeUserModel& CreateEpisodeUserModel(const flow::IEpisodeSettings& settings, const IEpisodeItemsConfig& itemsConfig) override {
+  EpisodeUserModel& CreateEpisodeUserModel(const flow::IEpisodeSettings& settings,
+                                           const IEpisodeItemsConfig& itemsConfig) override {
     EpisodeUserModel& model = SavedModelOf(settings);
     if (!_validator.IsValid(itemsConfig, *model.Items) || _timer.IsEpisodeWithTimer(settings)) {
       model.Items = _itemsFactory.CreateNewModelWithConfig(itemsConfig);
@@ -32,7 +40,8 @@ class EpisodeUserModelFactory final : public IEpisodeUserModelFactory {
   EpisodeUserModel& SavedModelOf(const flow::IEpisodeSettings& settings) {
     GameProgressUserModel& progress = _progress.Data();
     if (const flow::EpisodeSettingsStandard* standard = settings.AsStandard())
-      return progress.GetOrUnlockSeasonUserModel(standard->SeasonID).StandardEpisodeUserModelFor(standard->IsUnique);
+      return progress.GetOrUnlockSeasonUserModel(standard->SeasonID)
+          .StandardEpisodeUserModelFor(standard->IsUnique);
 
     NarrativeEpisodeUserModel& story = progress.NarrativeEpisodeUserModel;
     if (!story.IsValid()) {

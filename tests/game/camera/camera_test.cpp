@@ -90,7 +90,8 @@ TEST_F(SceneCamera, TheLimitsFollowTheScreenAndTheHud) {
   EXPECT_NEAR(hud.TopHudPanelWithUnsafeAreaHeightPercentage(), (100 + 120 + 20) / 1920., 1e-5);
   EXPECT_NEAR(rig.Get<ICameraZoom>().MaxCameraSize(), 18.2044, 1e-3);
 
-  for (auto [target, nearest] : {std::pair{Vec2(99), Vec2(4.615f, 8.46f)}, {Vec2(-99), Vec2(-4.615f, -12.21f)}}) {
+  for (auto [target, nearest] :
+       {std::pair{Vec2(99), Vec2(4.615f, 8.46f)}, {Vec2(-99), Vec2(-4.615f, -12.21f)}}) {
     EXPECT_TRUE(Run(rig.Get<ICameraMove>().ForceMove(target, 0)).IsDone());
     ExpectAt(nearest);
   }

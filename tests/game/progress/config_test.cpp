@@ -16,8 +16,16 @@ TEST_F(Seasons, StarsFillInProportionBetweenThresholds) {
   Start();
   const SeasonConfig& season = rig.Get<ISeasonConfigsProvider>().First();
   EXPECT_EQ(season.ID, "Farm");
-  for (auto [points, stars] : {std::pair{-1, 0.f}, {0, 0.f}, {50, .5f}, {100, 1.f}, {150, 1.5f}, {300, 2.5f},
-                               {700, 4.f}, {970, 4.9f}, {1000, 5.f}, {5000, 5.f}}) {
+  for (auto [points, stars] : {std::pair{-1, 0.f},
+                               {0, 0.f},
+                               {50, .5f},
+                               {100, 1.f},
+                               {150, 1.5f},
+                               {300, 2.5f},
+                               {700, 4.f},
+                               {970, 4.9f},
+                               {1000, 5.f},
+                               {5000, 5.f}}) {
     EXPECT_FLOAT_EQ(season.CalculateStarFloatValue(points), stars) << points;
     EXPECT_EQ(season.StarForPoints(points), static_cast<int>(stars)) << points;
   }
@@ -75,12 +83,13 @@ TEST_F(Story, FollowsTheOrderOfTheTable) {
   EXPECT_EQ(configs.HasNextAfter("x"), nullptr);
   EXPECT_EQ(configs.NumberOrderOf("3"), 2);
   EXPECT_EQ(configs.NumberOrderOf("x"), -1);
-  EXPECT_EQ(configs.GetConfig("2").NarrativeTaskText(rig.Get<core::ISheetDataProvider<NarrativeTaskConfig>>()),
-            "Search the barn.");
+  EXPECT_EQ(
+      configs.GetConfig("2").NarrativeTaskText(rig.Get<core::ISheetDataProvider<NarrativeTaskConfig>>()),
+      "Search the barn.");
 }
 
 TEST_F(Story, BeginsForANewPlayerAndIsActiveInOneSeasonUntilCompleted) {
-  Start();
+  Start("{}");
   EXPECT_EQ(Progress().NarrativeEpisodeUserModel.PendingIDDialogueStart, "1");
   EXPECT_TRUE(rig.log.warnings.empty());
 
@@ -95,7 +104,8 @@ TEST_F(Story, BeginsForANewPlayerAndIsActiveInOneSeasonUntilCompleted) {
 }
 
 TEST_F(Story, BeginsAgainWhenTheSavedEpisodeIsGoneAndKeepsEverythingElse) {
-  Start(R"({"SeasonUserModels": [{"SeasonID": "Coast", "Points": 300}], "CountOfCompletedEpisodesOfAllTypes": 9,
+  Start(
+      R"({"SeasonUserModels": [{"SeasonID": "Coast", "Points": 300}], "CountOfCompletedEpisodesOfAllTypes": 9,
             "NarrativeEpisodeUserModel": {"ID": "retired", "Loop": 2}})");
   EXPECT_EQ(rig.Get<IActiveNarrativeEpisodeProvider>().TryGetActiveNarrativeConfig()->ID, "1");
   EXPECT_EQ(rig.log.warnings.size(), 1u);

@@ -8,7 +8,8 @@ namespace game::progress {
 namespace {
 
 ProducerPtr Producer(const std::string& item, int count, ProducingType type = ProducingType::MoveToPoint) {
-  return std::make_shared<ProducerModel>(ProducerConfig("box", item, type, count, UserInteractionType::Click), 0);
+  return std::make_shared<ProducerModel>(ProducerConfig("box", item, type, count, UserInteractionType::Click),
+                                         0);
 }
 
 TEST(SearchedItem, TheMagnetIsKnownByTheTimeTheFindIsToldAndFindsOnlyOnce) {

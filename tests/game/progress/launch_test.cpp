@@ -33,11 +33,14 @@ class Holder final : public engine::Component, public IItemHolderView {
   int _count = 0;
 };
 
-std::string Item(std::string_view id) { return fmt::format(R"({{"components": {{"Holder": {{"Item": "{}"}} }} }})", id); }
+std::string Item(std::string_view id) {
+  return fmt::format(R"({{"components": {{"Holder": {{"Item": "{}"}} }} }})", id);
+}
 
 std::string Producer(std::string_view id, std::string_view item, int count) {
-  return fmt::format(R"({{"components": {{"Holder": {{"Producer": "{}", "Item": "{}", "Count": {}}} }}, "children": [{}]}})",
-                     id, item, count, Item(item));
+  return fmt::format(
+      R"({{"components": {{"Holder": {{"Producer": "{}", "Item": "{}", "Count": {}}} }}, "children": [{}]}})",
+      id, item, count, Item(item));
 }
 
 class Launch : public ProgressFixture {
@@ -86,7 +89,13 @@ TEST_F(Launch, TheUniquePoolCountsFromFiveStarsOn) {
 TEST_F(Launch, ItemsAreThoseOfTheSceneGroupedInItsOrder) {
   const std::string hidden = R"({"active": false, "children": [)" + Item("ghost") + "]}";
   const std::string nested = R"({"children": [)" + Item("a") + "]}";
-  const std::vector scene{Item("a"), Item("b"), Producer("box", "c", 2), hidden, nested, Producer("pot", "b", 1), Producer("bag", "c", 1)};
+  const std::vector scene{Item("a"),
+                          Item("b"),
+                          Producer("box", "c", 2),
+                          hidden,
+                          nested,
+                          Producer("pot", "b", 1),
+                          Producer("bag", "c", 1)};
   EXPECT_EQ(Scene(scene).AllSearchedItemIDs(), (std::vector<std::string>{"c", "b", "a"}));
 
   const EpisodeItemsUserModel& items = *Play(story, scene).Items;
@@ -94,12 +103,14 @@ TEST_F(Launch, ItemsAreThoseOfTheSceneGroupedInItsOrder) {
   for (const SearchedItemPtr& item : items.SingleSearchedItemModels)
     made += fmt::format("{}{} ", item->ID(), item->IndexInGroupWithSameID());
   for (const ProducerPtr& producer : items.ProducerModels)
-    made += fmt::format("{}{}x{} ", producer->ID(), producer->IndexInGroupWithSameID(), producer->TotalCount());
+    made +=
+        fmt::format("{}{}x{} ", producer->ID(), producer->IndexInGroupWithSameID(), producer->TotalCount());
   EXPECT_EQ(made, "a0 a1 b0 box0x2 bag1x1 pot0x1 ");
 }
 
 TEST_F(Launch, SavedItemsFitWhileTheCountsOfTheSceneAreTheSame) {
-  const std::string a = Item("a"), b = Item("b"), big = Producer("box", "c", 2), small = Producer("box", "c", 1);
+  const std::string a = Item("a"), b = Item("b"), big = Producer("box", "c", 2),
+                    small = Producer("box", "c", 1);
   const auto saved = Play(story, {a, a, b, big, small}).Items;
   const struct {
     const char* change;
@@ -115,7 +126,8 @@ TEST_F(Launch, SavedItemsFitWhileTheCountsOfTheSceneAreTheSame) {
       {"producers swapped", {a, a, b, small, big}, false},
   };
   const auto& validator = rig.Get<IEpisodeUserModelWithConfigValidator>();
-  for (const auto& [change, scene, fits] : cases) EXPECT_EQ(validator.IsValid(Scene(scene), *saved), fits) << change;
+  for (const auto& [change, scene, fits] : cases)
+    EXPECT_EQ(validator.IsValid(Scene(scene), *saved), fits) << change;
   EXPECT_TRUE(validator.IsValid(Scene({}), {}));
 }
 

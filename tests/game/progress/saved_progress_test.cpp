@@ -49,7 +49,8 @@ TEST(SavedProgress, ADamagedSaveLosesItsNullsAndAbsurdNumbersOnly) {
         "SingleSearchedItemModels": [null, {"ID": "egg", "isFound": null}],
         "ProducerModels": [null, {"ItemsInside": [{"ID": "key"}, null], "ProducerConfig": null}]}}}],
     "NarrativeEpisodeUserModel": {"ID": "2", "Loop": 2147483647, "Items": null},
-    "CountOfCompletedEpisodesOfAllTypes": -1, "PendingStandardEpisodeToFinish": {"SeasonID": null}})", "save");
+    "CountOfCompletedEpisodesOfAllTypes": -1, "PendingStandardEpisodeToFinish": {"SeasonID": null}})",
+                                                  "save");
 
   ASSERT_EQ(progress.SeasonUserModels.size(), 1u);
   const SeasonUserModel& farm = progress.GetOrUnlockSeasonUserModel("Farm");
@@ -86,9 +87,15 @@ TEST(SavedProgress, ASeasonIsUnlockedOnceAndItsPointsAndStarsStayInRange) {
 }
 
 TEST(SavedProgress, TheTimerFlagFollowsTheHistoryOfCompletions) {
-  for (auto [completions, active] : {std::pair<std::string, bool>{"NNN", false}, {"NNNS", true}, {"NNNNS", false},
-                                     {"SNSN", true}, {"SSS", false}, {"SSSSNN", true}, {"SSSSNNN", false},
-                                     {"SSSSSSSS", false}, {"SSSSSSSSS", true}}) {
+  for (auto [completions, active] : {std::pair<std::string, bool>{"NNN", false},
+                                     {"NNNS", true},
+                                     {"NNNNS", false},
+                                     {"SNSN", true},
+                                     {"SSS", false},
+                                     {"SSSSNN", true},
+                                     {"SSSSNNN", false},
+                                     {"SSSSSSSS", false},
+                                     {"SSSSSSSSS", true}}) {
     SeasonTimerModel timer;
     for (char type : completions)
       timer.AddCompletedEpisodeType(type == 'N' ? flow::EpisodeType::Narrative : flow::EpisodeType::Standard);

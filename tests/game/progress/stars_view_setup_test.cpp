@@ -12,7 +12,9 @@ namespace {
 struct StarsRecord final : rewards::IStarsView {
   void SetStars(float value) override { stars = value; }
   void SetStarsAsWholeNumbers(int value) override { whole = value; }
-  void SetPercentageValueForStar(int star, float value) override { labels += fmt::format("{}:{:.2f} ", star, value); }
+  void SetPercentageValueForStar(int star, float value) override {
+    labels += fmt::format("{}:{:.2f} ", star, value);
+  }
 
   float stars = -1;
   int whole = -1;

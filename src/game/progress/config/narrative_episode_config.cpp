@@ -5,7 +5,8 @@
 
 namespace game::progress {
 
-NarrativeEpisodesConfigsProvider::NarrativeEpisodesConfigsProvider(const core::ISheetDataProvider<NarrativeEpisodeConfig>& table)
+NarrativeEpisodesConfigsProvider::NarrativeEpisodesConfigsProvider(
+    const core::ISheetDataProvider<NarrativeEpisodeConfig>& table)
     : _table(table) {
   for (const NarrativeEpisodeConfig* row : table.Data()) _chain.push_back(*row);
 }
@@ -15,7 +16,8 @@ const NarrativeEpisodeConfig& NarrativeEpisodesConfigsProvider::FirstNarrativeEp
   return _chain.front();
 }
 
-const NarrativeEpisodeConfig* NarrativeEpisodesConfigsProvider::HasNextAfter(std::string_view currentId) const {
+const NarrativeEpisodeConfig* NarrativeEpisodesConfigsProvider::HasNextAfter(
+    std::string_view currentId) const {
   auto row = std::ranges::find(_chain, currentId, &NarrativeEpisodeConfig::ID);
   return row == _chain.end() || ++row == _chain.end() ? nullptr : &*row;
 }

@@ -12,7 +12,8 @@ float SeasonConfig::CalculateStarFloatValue(int points) const {
     const float reached = StarsPoints[star - 1];
     const float next = StarsPoints[star];
     if (total == reached) return static_cast<float>(star);
-    if (reached < total && total < next) return static_cast<float>(star) + (total - reached) / (next - reached);
+    if (reached < total && total < next)
+      return static_cast<float>(star) + (total - reached) / (next - reached);
   }
   return 0;
 }
@@ -32,11 +33,14 @@ void SeasonConfig::Validate() const {
     throw std::runtime_error("Invalid stars points amount in sheet data " + ID);
 }
 
-SeasonConfigsProvider::SeasonConfigsProvider(const core::ISheetDataProvider<SeasonConfig>& table) : _table(table) {
+SeasonConfigsProvider::SeasonConfigsProvider(const core::ISheetDataProvider<SeasonConfig>& table)
+    : _table(table) {
   for (const SeasonConfig* season : table.Data()) season->Validate();
 }
 
-const SeasonConfig& SeasonConfigsProvider::GetConfig(const std::string& seasonId) const { return _table.GetValue(seasonId); }
+const SeasonConfig& SeasonConfigsProvider::GetConfig(const std::string& seasonId) const {
+  return _table.GetValue(seasonId);
+}
 
 const SeasonConfig& SeasonConfigsProvider::First() const {
   if (_table.Data().empty()) throw std::runtime_error("The table Seasons has no rows");

@@ -15,22 +15,26 @@ StandardEpisodesCountProvider::StandardEpisodesCountProvider(const engine::Conte
   _counts = runtime::FromJson<AllSeasonsStandardEpisodesCounts>(*text, path);
 }
 
-int StandardEpisodesCountProvider::GetStandardEpisodesCount(const std::string& seasonId, int starLevel, bool fromUnique) const {
+int StandardEpisodesCountProvider::GetStandardEpisodesCount(const std::string& seasonId, int starLevel,
+                                                            bool fromUnique) const {
   const SeasonStandardEpisodesCountsConfig& counts = CountsOf(seasonId);
   if (fromUnique) return counts.EpisodesUniqueCount;
   const int highestLevel = static_cast<int>(counts.EpisodesCountsByStars.size()) - 1;
   return counts.EpisodesCountsByStars.at(std::min(starLevel, highestLevel));
 }
 
-int StandardEpisodesCountProvider::GetStandardEpisodesCount(const std::string& seasonId, bool fromUnique) const {
+int StandardEpisodesCountProvider::GetStandardEpisodesCount(const std::string& seasonId,
+                                                            bool fromUnique) const {
   const SeasonStandardEpisodesCountsConfig& counts = CountsOf(seasonId);
   return fromUnique ? counts.EpisodesUniqueCount : counts.EpisodesCount;
 }
 
-const SeasonStandardEpisodesCountsConfig& StandardEpisodesCountProvider::CountsOf(const std::string& seasonId) const {
+const SeasonStandardEpisodesCountsConfig& StandardEpisodesCountProvider::CountsOf(
+    const std::string& seasonId) const {
   const auto found = _counts.Configs.find(seasonId);
   if (found == _counts.Configs.end())
-    throw std::out_of_range(std::string(EpisodesResourcesPath::StandardEpisodesPath) + " has no season " + seasonId);
+    throw std::out_of_range(std::string(EpisodesResourcesPath::StandardEpisodesPath) + " has no season " +
+                            seasonId);
   return found->second;
 }
 

@@ -33,7 +33,8 @@ std::vector<IItemHolderView*> TopLevelItemHolders(const engine::Node& episode) {
 std::vector<IItemHolderConfig> EpisodeItemsConfig::AllItemHolderConfigs() const {
   if (!_holders) {
     std::vector<IItemHolderConfig> holders;
-    for (const IItemHolderView* view : TopLevelItemHolders(*_episode)) holders.push_back(view->CreateConfigFromView());
+    for (const IItemHolderView* view : TopLevelItemHolders(*_episode))
+      holders.push_back(view->CreateConfigFromView());
     _holders = std::move(holders);
   }
   return *_holders;

@@ -39,7 +39,8 @@ std::vector<SearchedItemPtr> EpisodeItemsUserModel::AllNotFoundSearchedItemsIncl
   return items;
 }
 
-std::vector<ItemInProducerPtr> EpisodeItemsUserModel::NotFoundSearchedItemsNotProduced(int count, runtime::Random& random) const {
+std::vector<ItemInProducerPtr> EpisodeItemsUserModel::NotFoundSearchedItemsNotProduced(
+    int count, runtime::Random& random) const {
   std::vector<ItemInProducerPtr> items = AllNotProducedNotFoundSearchedItems();
   core::Shuffle(items, random);
   std::ranges::stable_sort(items, {}, &SearchedItemModel::IndexInGroupWithSameID);

@@ -57,7 +57,8 @@ void ProducerModel::Interrupt(const SearchedItemModel& item) {
 }
 
 int ProducerModel::IndexOf(const SearchedItemModel& item) const {
-  const auto found = std::ranges::find_if(_itemsInside, [&](const ItemInProducerPtr& own) { return own.get() == &item; });
+  const auto found =
+      std::ranges::find_if(_itemsInside, [&](const ItemInProducerPtr& own) { return own.get() == &item; });
   return found == _itemsInside.end() ? -1 : static_cast<int>(found - _itemsInside.begin());
 }
 

@@ -19,7 +19,8 @@ SeasonUserModel* GameProgressUserModel::FindSeason(std::string_view seasonId) co
 void ReadJson(const runtime::JsonReader& reader, GameProgressUserModel& model) {
   model.Describe(reader);
   std::erase(model.SeasonUserModels, nullptr);
-  model.CountOfCompletedEpisodesOfAllTypes = std::clamp(model.CountOfCompletedEpisodesOfAllTypes, 0, kLargestSavedCount);
+  model.CountOfCompletedEpisodesOfAllTypes =
+      std::clamp(model.CountOfCompletedEpisodesOfAllTypes, 0, kLargestSavedCount);
   auto& pending = model.PendingStandardEpisodeToFinish;
   if (pending && pending->SeasonID.empty()) pending.reset();
 }

@@ -26,7 +26,9 @@ void SeasonTimerModel::AddCompletedEpisodeType(flow::EpisodeType episodeType) {
   }
 }
 
-void SeasonUserModel::AddPoints(int pointsToAdd) { Points = rewards::ClampAmount(int64_t{Points} + pointsToAdd); }
+void SeasonUserModel::AddPoints(int pointsToAdd) {
+  Points = rewards::ClampAmount(int64_t{Points} + pointsToAdd);
+}
 
 void SeasonUserModel::SetPoints(int points) { Points = std::max(0, points); }
 

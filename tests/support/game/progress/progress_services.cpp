@@ -36,8 +36,9 @@ std::string Narrative(std::string_view id, std::string_view season, int episode,
 
 void InstallSmallWorld(EngineRig& rig) {
   InstallTable<SeasonConfig>(rig, fmt::format("{{{},{}}}", Season("Farm", 0), Season("Coast", 100)));
-  InstallTable<NarrativeEpisodeConfig>(rig, fmt::format("{{{},{},{}}}", Narrative("1", "Farm", 1, 50),
-                                                        Narrative("2", "Farm", 2, 60), Narrative("3", "Coast", 1, 70)));
+  InstallTable<NarrativeEpisodeConfig>(
+      rig, fmt::format("{{{},{},{}}}", Narrative("1", "Farm", 1, 50), Narrative("2", "Farm", 2, 60),
+                       Narrative("3", "Coast", 1, 70)));
   InstallTable<NarrativeTaskConfig>(rig, R"({
     "task_1": {"ID": "task_1", "Text": "Search the yard."},
     "task_2": {"ID": "task_2", "Text": "Search the barn."},
