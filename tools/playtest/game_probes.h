@@ -13,12 +13,20 @@ namespace playtest {
 
 /// The answer to `state`.
 struct GameState {
+  /// The class of the current game state.
+  std::string state;
+  /// The classes of the open windows, lowest first.
+  std::vector<std::string> windows;
+  bool touchLocked = false;
   /// The errors logged so far.
   int errors = 0;
   /// The clips started since it was last asked for.
   std::vector<std::string> sounds;
 
   void Describe(auto& member) {
+    member("state", state);
+    member("windows", windows);
+    member("touchLocked", touchLocked);
     member("errors", errors);
     member("sounds", sounds);
   }

@@ -1,0 +1,21 @@
+#include "app/lobby_installer.h"
+
+#include "app/lobby_scene_entry_point.h"
+#include "engine/scene/settings.h"
+#include "engine/world/camera.h"
+#include "game/camera/installers.h"
+#include "game/lobby/pins_setup.h"
+
+namespace app {
+
+using namespace game;
+
+void LobbyInstaller::Describe(engine::Settings& setting) { setting("MainCamera", _mainCamera); }
+
+void LobbyInstaller::InstallBindings(runtime::Container& container) {
+  container.Install<camera::CameraInstallerLobby>(*_mainCamera);
+  container.Bind<LobbySceneEntryPoint>();
+  container.Install<lobby::PinsSetupInstaller>();
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/preload_lists.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "assets/provider_extensions.h"
+#include "engine/content/content_store.h"
+#include "game/episode/items/decor_view.h"
+#include "game/progress/active_narrative_episode.h"
+#include "game/progress/episode_address.h"
+#include "game/progress/items/episode_items_config.h"
+#include "runtime/container.h"
+#include "runtime/waits.h"
+
+namespace app {
+namespace {
+
+using namespace assets;
+using namespace game;
+using namespace runtime;
+using Label = AssetDeliveryLabel;
+
+LoadRequest Labelled(std::initializer_list<std::string> labels, AssetType type) {
+  return LoadRequest::CreateMultiple(labels, type, {}, MergeMode::Intersection);
+}
+
+class IAssetsLoadRequestsContainer {
+ public:
+  virtual ~IAssetsLoadRequestsContainer() = default;
+  virtual void AddLoadRequests(std::vector<LoadRequest>& loadRequests) const = 0;
+};
+
+class CommonAssetsLoadRequestsContainer final : public IAssetsLoadRequestsContainer {
+ public:
+  void AddLoadRequests(std::vector<LoadRequest>& loadRequests) const override {
+    loadRequests.push_back(Labelled({Label::Sounds, Label::Common}, AssetType::AudioClip));
+    for (const AssetType type : {AssetType::ObjectTemplate, AssetType::Sprite, AssetType::ConfigAsset})
+      loadRequests.push_back(Labelled({Label::Common}, type));
+  }
+};
+
+/// Base of a loader whose requests come from request containers, in the order they were added.
+class AssetsLoaderBase {
+ protected:
+  explicit AssetsLoaderBase(Container& container) : _container(container) {}
+
+  template <class T>
+  void AddAssetsLoadRequestsContainer() {
+    AddAssetsLoadRequestsContainer(_container.Create<T>());
+  }
+  void AddAssetsLoadRequestsContainer(std::unique_ptr<IAssetsLoadRequestsContainer> requests) {
+    _assetLoadRequests.push_back(std::move(requests));
+  }
+  void AddLoadRequests(std::vector<LoadRequest>& loadRequests) const {
+    for (const auto& requests : _assetLoadRequests) requests->AddLoadRequests(loadRequests);
+  }
+
+ private:
+  Container& _container;
+  std::vector<std::unique_ptr<IAssetsLoadRequestsContainer>> _assetLoadRequests;
+};
+
+class CommonAssetsLoader final : public AssetsLoaderBase, public ICommonAssetsLoader {
+ public:
+  CommonAssetsLoader(IAssetsProvider& assets, Container& container, engine::ContentStore& content)
+      : AssetsLoaderBase(container),
+        _assets(assets),
+        _font(content.LoadFont()),
+        _interfaceArt(content.LoadSheet("ui")) {
+    AddAssetsLoadRequestsContainer<CommonAssetsLoadRequestsContainer>();
+  }
+
+  Task<> LoadAssets() override {
+    std::vector<LoadRequest> requests;
+    AddLoadRequests(requests);
+    return _assets.PreloadAssetsAsync(*this, std::move(requests));
+  }
+
+ private:
+  IAssetsProvider& _assets;
+  // Every screen draws these two; unheld, they would be freed and read again between scenes.
+  std::shared_ptr<const engine::Font> _font;
+  std::shared_ptr<const engine::SpriteSheet> _interfaceArt;
+};
+
+class LobbyAssetsLoader final : public ILobbyAssetsLoader {
+ public:
+  LobbyAssetsLoader(IAssetsProvider& assets, const progress::IActiveNarrativeEpisodeProvider& narrative)
+      : _assets(assets), _narrative(narrative) {}
+
+  Task<> LoadAssets() override {
+    return WhenAll(PreloadLabelled(AssetType::ObjectTemplate), PreloadTaskVoice(),
+                   PreloadLabelled(AssetType::Sprite), PreloadLabelled(AssetType::AudioClip));
+  }
+
+  void ReleaseAll() override { _assets.ReleaseAll(*this); }
+
+ private:
+  Task<> PreloadLabelled(AssetType type) {
+    return PreloadAssetsAsync(_assets, *this, Labelled({Label::Lobby}, type));
+  }
+
+  Task<> PreloadTaskVoice() {
+    const progress::NarrativeEpisodeConfig* episode = _narrative.TryGetActiveNarrativeConfig();
+    if (!episode) co_return;
+    const std::string address = "Tasks/" + episode->NarrativeTaskLocalization + ".ogg";
+    co_await PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(address, AssetType::AudioClip));
+  }
+
+  IAssetsProvider& _assets;
+  const progress::IActiveNarrativeEpisodeProvider& _narrative;
+};
+
+class GameAssetsLoader final : public IAssetsHolder, public IGameAssetsLoader {
+ public:
+  GameAssetsLoader(IAssetsProvider& assets, const progress::IEpisodeAddressProvider& addresses)
+      : _assets(assets), _addresses(addresses) {}
+
+  Task<> Preload(flow::IEpisodeSettings episodeSettings) override {
+    return WhenAll(PreloadEpisode(_addresses.Address(episodeSettings)),
+                   Load(Labelled({Label::Game}, AssetType::ObjectTemplate)),
+                   Load(Labelled({Label::Game}, AssetType::ConfigAsset)),
+                   Load(Labelled({Label::Sounds, Label::Game}, AssetType::AudioClip)),
+                   Load(LoadRequest::CreateSinge(flow::MusicAddress(episodeSettings), AssetType::AudioClip)));
+  }
+
+  void ReleaseAll() override { _assets.ReleaseAll(*this); }
+
+ private:
+  Task<> Load(LoadRequest request) { return PreloadAssetsAsync(_assets, *this, std::move(request)); }
+
+  /// The template first: it names the goals' icons and the decorations' sounds.
+  Task<> PreloadEpisode(std::string address) {
+    co_await Load(LoadRequest::CreateSinge(address, AssetType::ObjectTemplate));
+    const engine::TemplatePtr picture = _assets.GetAsset<engine::Template>(address);
+    if (!picture) throw std::runtime_error(fmt::format("the template \"{}\" is missing or damaged", address));
+
+    std::vector<Task<>> loads;
+    for (const std::string& id : progress::EpisodeItemsConfig(picture->Root()).AllSearchedItemIDs())
+      loads.push_back(Load(LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
+    for (const episode::ISoundPlayable* sound :
+         picture->Root().GetComponentsInChildren<episode::ISoundPlayable>())
+      loads.push_back(Load(LoadRequest::CreateSinge(sound->SoundAssetAddress(), AssetType::AudioClip)));
+    co_await WhenAll(std::move(loads));
+  }
+
+  IAssetsProvider& _assets;
+  const progress::IEpisodeAddressProvider& _addresses;
+};
+
+}  // namespace
+
+void AssetLoadersInstaller::InstallBindings(Container& container) {
+  container.Bind<CommonAssetsLoader, ICommonAssetsLoader>();
+  container.Bind<LobbyAssetsLoader, ILobbyAssetsLoader>();
+  container.Bind<GameAssetsLoader, IGameAssetsLoader>();
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game::lobby {
+
+/// A button that launches a season's narrative episode at once, without the start window.
+class SeasonView final : public engine::Component {
+ private:
+  void Describe(engine::Settings& setting) override;
+  void OnInit() override;
+
+  std::string _id;
+  runtime::Ref<engine::Button> _launchButton;
+};
+
+}  // namespace game::lobby
