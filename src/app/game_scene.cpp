@@ -6,11 +6,14 @@
 #include "engine/scene/settings.h"
 #include "game/camera/hud_facade.h"
 #include "game/camera/installers.h"
+#include "game/episode/finish/finish_handler.h"
 #include "game/episode/goals/all_goals.h"
 #include "game/episode/hud/windows_camera_setup.h"
 #include "game/episode/items/name_bubbles.h"
 #include "game/episode/items/wrong_marker.h"
 #include "game/episode/messages.h"
+#include "game/episode/points/points_facade.h"
+#include "game/episode/timer/gameplay_pause.h"
 
 namespace app {
 
@@ -25,6 +28,7 @@ runtime::Task<> GameSceneEntryPoint::RunScene(flow::IEpisodeSettings settings) {
   _goals.Initialize(settings, userModel);
   _itemsSetup.Initialize(view->GetNode(), items);
   _broker.Publish(episode::EpisodeStartedMessage(settings, userModel));
+  co_await _timer.TryIntroduceEpisodeTimer(settings, userModel);
 }
 
 void GameSceneInstaller::Describe(engine::Settings& setting) {
@@ -40,10 +44,14 @@ void GameSceneInstaller::InstallBindings(runtime::Container& container) {
   container.Install<camera::CameraInstaller>(*_mainCamera, *_hudCamera);
   container.Bind<camera::UIRootSceneCameraSetup>().Eager();
   container.Install<episode::WrongMarkerInstaller>();
+  container.Install<episode::PointsInstaller>();
   container.Install<episode::GoalsPanelInstaller>();
   container.Bind<episode::GameSceneWindowsCameraSetup>().Eager();
   container.Bind<GameSceneEntryPoint>().Eager();
   container.Install<episode::EpisodeItemsInstaller>();
+  container.Install<episode::EpisodeTimerInstaller>();
+  container.Install<episode::EpisodeFinishInstaller>();
+  container.Install<episode::GameplayPauseInstaller>();
   container.Install<episode::ItemBubblesInstaller>();
 }
 

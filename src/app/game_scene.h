@@ -6,6 +6,7 @@
 #include "game/episode/goals/goals_model.h"
 #include "game/episode/items/episode_view.h"
 #include "game/episode/items/items_setup.h"
+#include "game/episode/timer/episode_timer.h"
 #include "game/flow/episode_settings.h"
 #include "game/progress/episode_user_model_factory.h"
 #include "runtime/task.h"
@@ -18,11 +19,12 @@ class GameSceneEntryPoint {
   GameSceneEntryPoint(game::episode::IEpisodeViewFactory& viewFactory,
                       game::progress::IEpisodeUserModelFactory& userModelFactory,
                       game::episode::IEpisodeItemsSetup& itemsSetup, game::episode::IEpisodeGoalsModel& goals,
-                      core::IMessageBrokerService& broker)
+                      game::episode::IEpisodeTimer& timer, core::IMessageBrokerService& broker)
       : _viewFactory(viewFactory),
         _userModelFactory(userModelFactory),
         _itemsSetup(itemsSetup),
         _goals(goals),
+        _timer(timer),
         _broker(broker) {}
 
   /// Once for each loaded scene, in that scene's scope.
@@ -33,6 +35,7 @@ class GameSceneEntryPoint {
   game::progress::IEpisodeUserModelFactory& _userModelFactory;
   game::episode::IEpisodeItemsSetup& _itemsSetup;
   game::episode::IEpisodeGoalsModel& _goals;
+  game::episode::IEpisodeTimer& _timer;
   core::IMessageBrokerService& _broker;
 };
 

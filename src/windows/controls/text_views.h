@@ -43,6 +43,7 @@ class TextButtonView final : public ActionButton, public ITextButtonView {
 
 class TextView final : public engine::Component, public ITextView {
  public:
+  engine::Text& Text() const { return *_text; }
   engine::Color Color() const;
 
   runtime::CompositeDisposable& Disposable() override { return Scope(); }
