@@ -48,7 +48,7 @@ void InstallTableText(EngineRig& rig, const RowType& rowType, const std::string&
 
 std::string ShippedTableText(const RowType& rowType) {
   std::ostringstream text;
-  text << std::ifstream(fmt::format("{}/content/resources/Tables/{}.json", kSourceDir, rowType.id.Name()))
+  text << std::ifstream(fmt::format("{}/resources/Tables/{}.json", kBuiltContentDir, rowType.id.Name()))
               .rdbuf();
   return text.str();
 }

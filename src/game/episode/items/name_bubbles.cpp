@@ -109,7 +109,7 @@ void ItemNameBubbleView::SetupItemName(const std::string& itemID,
 void BubbleArrow::UpdateLayout() {
   // In canvas units: the gap to the screen's edge, and how near the arrow may come to the bubble's end.
   constexpr float kScreenMargin = 8;
-  constexpr float kCornerRoom = 72;
+  constexpr float kCornerRoom = 84;
 
   RectTransform& arrow = GetNode().Rect();
   RectTransform& body = GetNode().Parent()->Rect();
