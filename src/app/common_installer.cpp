@@ -14,6 +14,8 @@
 #include "core/timers/timer_service.h"
 #include "core/user_data/one_time_events.h"
 #include "core/user_data/user_data_installer.h"
+#include "game/boosters/unlocked_user_model.h"
+#include "game/boosters/unlocking.h"
 #include "game/collections/collections.h"
 #include "game/economy/installers.h"
 #include "game/economy/reward_receiver.h"
@@ -33,7 +35,7 @@ using runtime::Container;
 core::ConverterRules SavedContainers() {
   return core::ConverterRules::For<core::OneTimeEventsUserData, economy::BoostersStorageUserData,
                                    economy::CurrenciesStorageUserData, progress::GameProgressUserData,
-                                   collections::CollectionsUserData>();
+                                   boosters::BoostersUnlockedUserData, collections::CollectionsUserData>();
 }
 
 }  // namespace
@@ -56,6 +58,7 @@ void CommonInstaller::InstallBindings(Container& container) {
   container.Install<progress::ItemsInstaller>();
   container.Install<episode::EpisodeCoreInstaller>();
   container.Install<core::LocalSettingsInstaller>();
+  container.Install<boosters::BoostersCommonInstaller>();
   container.Install<collections::CollectionsCommonInstaller>();
   container.Install<economy::PurchaseModelsInstaller>();
   container.Install<core::ServerTimeInstaller>();

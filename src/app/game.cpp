@@ -9,6 +9,7 @@
 #include "core/tables/table_installer.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "game/boosters/components.h"
 #include "game/camera/components.h"
 #include "game/collections/collections.h"
 #include "game/collections/components.h"
@@ -47,6 +48,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   economy::RegisterComponents(registry);
   camera::RegisterComponents(registry);
   episode::RegisterComponents(registry);
+  boosters::RegisterComponents(registry);
   lobby::RegisterComponents(registry);
   registry.Add<LobbyInstaller, GameSceneInstaller>();
 }

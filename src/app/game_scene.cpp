@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/settings.h"
+#include "game/boosters/booster_service.h"
 #include "game/camera/hud_facade.h"
 #include "game/camera/installers.h"
 #include "game/episode/finish/finish_handler.h"
@@ -44,6 +45,7 @@ void GameSceneInstaller::InstallBindings(runtime::Container& container) {
   container.Install<camera::CameraInstaller>(*_mainCamera, *_hudCamera);
   container.Bind<camera::UIRootSceneCameraSetup>().Eager();
   container.Install<episode::WrongMarkerInstaller>();
+  container.Install<boosters::BoostersGameInstaller>();
   container.Install<episode::PointsInstaller>();
   container.Install<episode::GoalsPanelInstaller>();
   container.Bind<episode::GameSceneWindowsCameraSetup>().Eager();
