@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// How far a player had come before the test begins. What is left out is a new player's.
+struct SavedGame {
+  struct Season {
+    std::string id;
+    int points = 0;
+    float stars = 0;
+    /// The next episode of the normal pool; the fifth is timed.
+    int standardEpisode = 1;
+  };
+
+  /// The text of the saved document.
+  std::string Document() const;
+
+  /// The active narrative episode, with no dialogue pending.
+  std::string story;
+  /// Those that are unlocked.
+  std::vector<Season> seasons;
+  std::optional<int> coins;
+  /// One-time events; by default every tutorial has been passed.
+  std::vector<std::string> events = AllTutorialsPassed();
+
+  static std::vector<std::string> AllTutorialsPassed();
+};
+
+}  // namespace support
