@@ -14,9 +14,11 @@
 #include "core/timers/timer_service.h"
 #include "core/user_data/one_time_events.h"
 #include "core/user_data/user_data_installer.h"
+#include "game/analytics/analytics_facade.h"
 #include "game/boosters/unlocked_user_model.h"
 #include "game/boosters/unlocking.h"
 #include "game/collections/collections.h"
+#include "game/dialogues/installers.h"
 #include "game/economy/installers.h"
 #include "game/economy/reward_receiver.h"
 #include "game/economy/user_data.h"
@@ -24,6 +26,7 @@
 #include "game/progress/installers.h"
 #include "game/progress/saved/game_progress_user_model.h"
 #include "game/progress/stars_view_setup.h"
+#include "game/sound/audio_service.h"
 
 namespace app {
 namespace {
@@ -58,12 +61,15 @@ void CommonInstaller::InstallBindings(Container& container) {
   container.Install<progress::ItemsInstaller>();
   container.Install<episode::EpisodeCoreInstaller>();
   container.Install<core::LocalSettingsInstaller>();
+  container.Install<sound::AudioInstaller>();
+  container.Install<dialogues::DialoguesCommonInstaller>();
   container.Install<boosters::BoostersCommonInstaller>();
   container.Install<collections::CollectionsCommonInstaller>();
   container.Install<economy::PurchaseModelsInstaller>();
   container.Install<core::ServerTimeInstaller>();
   container.Install<core::NetworkServicesInstaller>();
   container.Install<economy::ShopInstaller>();
+  container.Install<analytics::AnalyticsInstaller>();
   container.Install<AssetLoadersInstaller>();
   container.Bind<economy::RewardReceiver, rewards::IRewardReceiver>();
   container.Bind<progress::StarsViewSetupBehaviour, progress::IStarsViewSetupBehaviour>();

@@ -13,6 +13,8 @@
 #include "game/camera/components.h"
 #include "game/collections/collections.h"
 #include "game/collections/components.h"
+#include "game/dialogues/components.h"
+#include "game/dialogues/dialogue_tables.h"
 #include "game/economy/components.h"
 #include "game/economy/user_data.h"
 #include "game/episode/components.h"
@@ -31,10 +33,10 @@ using namespace game;
 
 /// The classes that the table profile may name.
 core::RowTypes TableRows() {
-  return core::RowTypes::Of<economy::ValuablesInitialSheetData, collections::CollectionConfig,
-                            collections::CollectionItemConfig, progress::SeasonConfig,
-                            progress::NarrativeEpisodeConfig, progress::NarrativeTaskConfig,
-                            progress::ItemConfig>();
+  return core::RowTypes::Of<
+      economy::ValuablesInitialSheetData, collections::CollectionConfig, collections::CollectionItemConfig,
+      progress::SeasonConfig, progress::NarrativeEpisodeConfig, progress::NarrativeTaskConfig,
+      progress::ItemConfig, dialogues::DialogConfig, dialogues::PhraseData, dialogues::PhrasesTextsData>();
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   camera::RegisterComponents(registry);
   episode::RegisterComponents(registry);
   boosters::RegisterComponents(registry);
+  dialogues::RegisterComponents(registry);
   lobby::RegisterComponents(registry);
   registry.Add<LobbyInstaller, GameSceneInstaller>();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/settings.h"
 #include "engine/world/camera.h"
 #include "game/camera/installers.h"
+#include "game/dialogues/installers.h"
 #include "game/lobby/pins_setup.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void LobbyInstaller::InstallBindings(runtime::Container& container) {
   container.Install<camera::CameraInstallerLobby>(*_mainCamera);
   container.Bind<LobbySceneEntryPoint>();
   container.Install<lobby::PinsSetupInstaller>();
+  container.Install<dialogues::DialoguesInstaller>();
 }
 
 }  // namespace app

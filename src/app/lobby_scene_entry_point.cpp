@@ -9,16 +9,15 @@ namespace app {
 using namespace game;
 using namespace runtime;
 
-LobbySceneEntryPoint::LobbySceneEntryPoint(assets::IAssetsProvider& assets,
-                                           engine::Instantiator& instantiator,
-                                           camera::ICameraClamp& cameraClamp, lobby::IPinsSetup& pins,
-                                           core::IMessageBrokerService& broker,
-                                           windows::ITouchLocker& touchLocker,
-                                           windows::IWindowsService& windows, TaskScope& tasks)
+LobbySceneEntryPoint::LobbySceneEntryPoint(
+    assets::IAssetsProvider& assets, engine::Instantiator& instantiator, camera::ICameraClamp& cameraClamp,
+    dialogues::IDialogueLauncher& dialogues, lobby::IPinsSetup& pins, core::IMessageBrokerService& broker,
+    windows::ITouchLocker& touchLocker, windows::IWindowsService& windows, TaskScope& tasks)
     : MessageReceiver(broker),
       _assets(assets),
       _instantiator(instantiator),
       _cameraClamp(cameraClamp),
+      _dialogues(dialogues),
       _pins(pins),
       _touchLocker(touchLocker),
       _windows(windows),
@@ -27,7 +26,7 @@ LobbySceneEntryPoint::LobbySceneEntryPoint(assets::IAssetsProvider& assets,
 Task<> LobbySceneEntryPoint::RunScene(flow::LobbyScenePayload) {
   CreateMap();
   _pins.CreatePins();
-  co_return;
+  co_await _dialogues.TryPlayDialogue();
 }
 
 void LobbySceneEntryPoint::CreateMap() {
@@ -47,6 +46,7 @@ Task<> LobbySceneEntryPoint::HandleUnlockedSeason(std::string seasonId) {
     const ScopeExit unlock([this] { _touchLocker.Unlock(); });
     co_await _pins.UnlockRegion(seasonId);
   }
+  _tasks.Start(_dialogues.TryPlayDialogue());
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "core/messages/message_receiver.h"
 #include "engine/scene/instantiator.h"
 #include "game/camera/camera_clamp.h"
+#include "game/dialogues/dialogue_launcher.h"
 #include "game/flow/game_states.h"
 #include "game/lobby/messages.h"
 #include "game/lobby/pins_setup.h"
@@ -18,9 +19,10 @@ namespace app {
 class LobbySceneEntryPoint final : public core::MessageReceiver<game::lobby::MessageSeasonUnlocked> {
  public:
   LobbySceneEntryPoint(assets::IAssetsProvider& assets, engine::Instantiator& instantiator,
-                       game::camera::ICameraClamp& cameraClamp, game::lobby::IPinsSetup& pins,
-                       core::IMessageBrokerService& broker, windows::ITouchLocker& touchLocker,
-                       windows::IWindowsService& windows, runtime::TaskScope& tasks);
+                       game::camera::ICameraClamp& cameraClamp, game::dialogues::IDialogueLauncher& dialogues,
+                       game::lobby::IPinsSetup& pins, core::IMessageBrokerService& broker,
+                       windows::ITouchLocker& touchLocker, windows::IWindowsService& windows,
+                       runtime::TaskScope& tasks);
 
   /// Once for each load of the scene, in the scene's scope.
   runtime::Task<> RunScene(game::flow::LobbyScenePayload payload);
@@ -33,6 +35,7 @@ class LobbySceneEntryPoint final : public core::MessageReceiver<game::lobby::Mes
   assets::IAssetsProvider& _assets;
   engine::Instantiator& _instantiator;
   game::camera::ICameraClamp& _cameraClamp;
+  game::dialogues::IDialogueLauncher& _dialogues;
   game::lobby::IPinsSetup& _pins;
   windows::ITouchLocker& _touchLocker;
   windows::IWindowsService& _windows;

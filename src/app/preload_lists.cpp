@@ -6,6 +6,7 @@
 
 #include "assets/provider_extensions.h"
 #include "engine/content/content_store.h"
+#include "game/dialogues/characters_asset_loader.h"
 #include "game/episode/items/decor_view.h"
 #include "game/progress/active_narrative_episode.h"
 #include "game/progress/episode_address.h"
@@ -86,15 +87,19 @@ class CommonAssetsLoader final : public AssetsLoaderBase, public ICommonAssetsLo
 
 class LobbyAssetsLoader final : public ILobbyAssetsLoader {
  public:
-  LobbyAssetsLoader(IAssetsProvider& assets, const progress::IActiveNarrativeEpisodeProvider& narrative)
-      : _assets(assets), _narrative(narrative) {}
+  LobbyAssetsLoader(IAssetsProvider& assets, dialogues::ICharactersAssetLoader& characters,
+                    const progress::IActiveNarrativeEpisodeProvider& narrative)
+      : _assets(assets), _characters(characters), _narrative(narrative) {}
 
   Task<> LoadAssets() override {
-    return WhenAll(PreloadLabelled(AssetType::ObjectTemplate), PreloadTaskVoice(),
+    return WhenAll(PreloadLabelled(AssetType::ObjectTemplate), _characters.Preload(), PreloadTaskVoice(),
                    PreloadLabelled(AssetType::Sprite), PreloadLabelled(AssetType::AudioClip));
   }
 
-  void ReleaseAll() override { _assets.ReleaseAll(*this); }
+  void ReleaseAll() override {
+    _assets.ReleaseAll(*this);
+    _characters.ReleaseAll();
+  }
 
  private:
   Task<> PreloadLabelled(AssetType type) {
@@ -109,13 +114,15 @@ class LobbyAssetsLoader final : public ILobbyAssetsLoader {
   }
 
   IAssetsProvider& _assets;
+  dialogues::ICharactersAssetLoader& _characters;
   const progress::IActiveNarrativeEpisodeProvider& _narrative;
 };
 
 class GameAssetsLoader final : public IAssetsHolder, public IGameAssetsLoader {
  public:
-  GameAssetsLoader(IAssetsProvider& assets, const progress::IEpisodeAddressProvider& addresses)
-      : _assets(assets), _addresses(addresses) {}
+  GameAssetsLoader(IAssetsProvider& assets, const progress::IEpisodeAddressProvider& addresses,
+                   dialogues::ICharactersAssetLoader& characters)
+      : _assets(assets), _addresses(addresses), _characters(characters) {}
 
   Task<> Preload(flow::IEpisodeSettings episodeSettings) override {
     return WhenAll(PreloadEpisode(_addresses.Address(episodeSettings)),
@@ -125,7 +132,10 @@ class GameAssetsLoader final : public IAssetsHolder, public IGameAssetsLoader {
                    Load(LoadRequest::CreateSinge(flow::MusicAddress(episodeSettings), AssetType::AudioClip)));
   }
 
-  void ReleaseAll() override { _assets.ReleaseAll(*this); }
+  void ReleaseAll() override {
+    _assets.ReleaseAll(*this);
+    _characters.ReleaseAll();
+  }
 
  private:
   Task<> Load(LoadRequest request) { return PreloadAssetsAsync(_assets, *this, std::move(request)); }
@@ -147,6 +157,7 @@ class GameAssetsLoader final : public IAssetsHolder, public IGameAssetsLoader {
 
   IAssetsProvider& _assets;
   const progress::IEpisodeAddressProvider& _addresses;
+  dialogues::ICharactersAssetLoader& _characters;
 };
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "runtime/task.h"
 
+namespace runtime {
+class Container;
+}
+
 namespace game::dialogues {
 
 /// Holds the figures, faces and voices of the pending dialogues.
@@ -12,5 +16,7 @@ class ICharactersAssetLoader {
   virtual runtime::Task<> Preload() = 0;
   virtual void ReleaseAll() = 0;
 };
+
+void BindCharactersAssetLoader(runtime::Container& container);
 
 }  // namespace game::dialogues

@@ -2,6 +2,10 @@
 
 #include "runtime/task.h"
 
+namespace runtime {
+class Container;
+}
+
 namespace game::dialogues {
 
 class IDialogueLauncher {
@@ -12,5 +16,7 @@ class IDialogueLauncher {
   /// pending.
   virtual runtime::Task<bool> TryPlayDialogue() = 0;
 };
+
+void BindDialogueLauncher(runtime::Container& container);
 
 }  // namespace game::dialogues

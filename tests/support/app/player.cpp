@@ -12,6 +12,7 @@
 #include "engine/world/camera.h"
 #include "game/camera/providers.h"
 #include "game/camera/touch_provider_view.h"
+#include "game/dialogues/dialogue_player.h"
 #include "game/economy/user_data.h"
 #include "game/episode/items/item_views.h"
 #include "game/episode/items/items_setup.h"
@@ -82,7 +83,13 @@ Player::Player(DriverOptions options) : Driver(std::move(options)) {}
 Player::Player(const SavedGame& saved, DriverOptions options)
     : Driver(StartingFrom(saved, std::move(options))) {}
 
-bool Player::AttendToInterruption() { return false; }
+bool Player::AttendToInterruption() {
+  if (IsInDialogue()) {
+    Tap(PictureCentre());
+    return true;
+  }
+  return false;
+}
 
 void Player::WaitFor(std::string_view what, const std::function<bool()>& done, double maxSeconds) {
   const auto isOver = [&] {
@@ -246,6 +253,12 @@ void Player::PlayStoryEpisode() {
 bool Player::IsIn(std::string_view stateName) {
   const auto type = Get<core::IGameStateMachine>().CurrentStateType();
   return type && type->Name() == stateName;
+}
+
+bool Player::IsInDialogue() {
+  const auto* dialogue =
+      GetEngine().Scenes().ActiveContainer().TryResolve<dialogues::IDialogueStateProvider>();
+  return dialogue && dialogue->IsActive().Value();
 }
 
 bool Player::Reads(std::string_view text) {

@@ -69,6 +69,7 @@ class Player : public playtest::Driver {
   void PlayStoryEpisode();
 
   bool IsIn(std::string_view stateName);
+  bool IsInDialogue();
   /// Whether a visible label contains `text`.
   bool Reads(std::string_view text);
   int Coins();
