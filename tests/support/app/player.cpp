@@ -227,6 +227,9 @@ void Player::TapInEpisode(const Ref<episode::TappableView>& view, const std::fun
     if (hasWorked()) return;
     if (attempt > 0) ZoomIn();
     if (!isInReach()) PanTo(middle());
+    // At the foot of the field the middle lies under the booster buttons; the left is clear.
+    const Camera& camera = MainCameraOf(*this);
+    if (!isInReach()) PanTo(middle() + Vec2(camera.OrthographicSize() * camera.Aspect() / 2, 0));
     if (isInReach()) Tap(PicturePointOf(middle()));
     if (hasWorked()) return;
   }
