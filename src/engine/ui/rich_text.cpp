@@ -65,21 +65,26 @@ std::optional<Tag> TakeTag(std::string_view& text) {
 
 std::vector<RichCharacter> ParseRichText(std::string_view text) {
   std::vector<RichCharacter> characters;
-  std::vector<std::optional<Color>> colors{std::nullopt};
+  ParseRichText(text, characters);
+  return characters;
+}
+
+void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters) {
+  characters.clear();
+  std::vector<Color> colors;
   while (!text.empty()) {
     const std::optional<Tag> tag = TakeTag(text);
     if (!tag) {
       if (const char32_t code = TakeCodePoint(text); code != U'\r')
-        characters.push_back({code, colors.back(), {}});
+        characters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back()), {}});
     } else if (!tag->sprite.empty()) {
       characters.push_back({RichCharacter::kSprite, std::nullopt, std::string(tag->sprite)});
     } else if (tag->color) {
-      colors.push_back(tag->color);
-    } else if (colors.size() > 1) {
+      colors.push_back(*tag->color);
+    } else if (!colors.empty()) {
       colors.pop_back();
     }
   }
-  return characters;
 }
 
 std::string WithoutTags(std::string_view text) {

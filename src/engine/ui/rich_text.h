@@ -25,6 +25,8 @@ struct RichCharacter {
 /// `name="..."` takes precedence. It accepts any bytes: broken sequences become `kUnreadable`, and what
 /// is not one of these tags stays text.
 std::vector<RichCharacter> ParseRichText(std::string_view text);
+/// The same into `characters`, whose memory it reuses.
+void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters);
 /// `text` less the tags that `ParseRichText` understands.
 std::string WithoutTags(std::string_view text);
 

@@ -37,8 +37,7 @@ void Text::Describe(Settings& setting) {
 void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
-  // The old block holds on to the font until the new one does.
-  if (_block) _block = TextBlock(_text, GetEngine().Content());
+  if (_block) _block->SetText(_text, GetEngine().Content());
   Invalidate();
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/content/content_store.h"
 #include "engine/content/font.h"
-#include "engine/ui/rich_text.h"
 #include "runtime/log.h"
 
 namespace engine {
@@ -21,8 +20,14 @@ bool AllowsBreakAfter(char32_t code) { return IsBlank(code) || code == U'-' || c
 }  // namespace
 
 TextBlock::TextBlock(std::string_view text, ContentStore& content) : _font(content.LoadFont()) {
+  SetText(text, content);
+}
+
+void TextBlock::SetText(std::string_view text, ContentStore& content) {
+  ParseRichText(text, _characters);
+  _pieces.clear();
   float pen = 0;
-  for (const RichCharacter& character : ParseRichText(text)) {
+  for (const RichCharacter& character : _characters) {
     if (!_pieces.empty()) pen += _font->Kerning(_pieces.back().code, character.code);
     Piece& piece = _pieces.emplace_back();
     piece.code = character.code;

@@ -8,6 +8,7 @@
 
 #include "engine/content/sprite.h"
 #include "engine/math.h"
+#include "engine/ui/rich_text.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ class TextBlock {
 
   /// A sprite tag names a sprite of the atlas "ui"; one that does not is logged and left blank.
   TextBlock(std::string_view text, ContentStore& content);
+  /// Reuses its memory, so that a ticking clock allocates nothing.
+  void SetText(std::string_view text, ContentStore& content);
 
   const Font& GetFont() const { return *_font; }
   std::span<const Piece> Pieces() const { return _pieces; }
@@ -53,6 +56,7 @@ class TextBlock {
   size_t NextLineAfter(size_t begin, float width, bool splitWords) const;
 
   std::shared_ptr<const Font> _font;
+  std::vector<RichCharacter> _characters;
   std::vector<Piece> _pieces;
 };
 
