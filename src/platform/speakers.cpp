@@ -22,6 +22,7 @@ using namespace runtime;
 /// The rate of the content, so that no clip is resampled on the game's thread.
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+constexpr Uint64 kBufferMilliseconds = 1000 * kBufferSamples / kSampleRate;
 constexpr int kVoices = 16;
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
@@ -88,9 +89,9 @@ class Speakers final : public ISpeakers {
 
   void PlayOneShot(std::shared_ptr<ISound> sound, float volume) override {
     Mix_Chunk* chunk = _open && sound ? static_cast<Sound&>(*sound).Decoded() : nullptr;
-    if (!chunk) return;
+    if (!chunk || HasJustStarted(*sound)) return;
     const int voice = TakeVoice();
-    _voices[voice] = {std::move(sound), volume};
+    _voices[voice] = {std::move(sound), volume, SDL_GetTicks64()};
     Mix_Volume(voice, MixerVolume(volume, _oneShotsMuted));
     Mix_PlayChannel(voice, chunk, 0);
   }
@@ -140,12 +141,20 @@ class Speakers final : public ISpeakers {
   struct Voice {
     std::shared_ptr<ISound> sound;
     float volume = 0;
+    Uint64 startedAt = 0;
   };
 
   static bool OpenDevice() {
     const QuietStderr quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  }
+
+  /// Copies of a sound that start in one buffer add up sample for sample: they are heard as one, but clip.
+  bool HasJustStarted(const ISound& sound) const {
+    return std::ranges::any_of(_voices, [&sound, now = SDL_GetTicks64()](const Voice& voice) {
+      return voice.sound.get() == &sound && now - voice.startedAt < kBufferMilliseconds;
+    });
   }
 
   /// A silent voice, or else the one that has played longest. Lets go of the sounds that have ended.

@@ -13,7 +13,8 @@ class ISpeakers : public engine::IAudioOutput {
 };
 
 /// The sound device, of which a process has one. Music is streamed from its file, and a one-shot is decoded
-/// when it is first played. Without a device there is one warning, and everything works in silence.
+/// when it is first played. One that is started several times at once sounds once.
+/// Without a device there is one warning, and everything works in silence.
 std::unique_ptr<ISpeakers> OpenSpeakers();
 
 }  // namespace platform

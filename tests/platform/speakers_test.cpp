@@ -62,6 +62,9 @@ TEST(Speakers, OneShotsOverlapAndOutliveTheirOwner) {
   const std::weak_ptr<engine::ISound> watch = sound;
   speakers->SetOneShotsMuted(true);
   for (int i = 0; i < 40; ++i) speakers->PlayOneShot(sound, 1);
+  EXPECT_LT(Mix_Playing(-1), 4) << "copies that start together would only clip";
+  for (int i = 0; i < 20; ++i) speakers->PlayOneShot(speakers->Load(kSounds / "eventwin.ogg", "another"), 1);
+  speakers->PlayOneShot(sound, 1);
   sound.reset();
   EXPECT_GT(Mix_Playing(-1), 8);
   EXPECT_FALSE(Audible());
