@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/user_data/one_time_events.h"
+#include "game/boosters/unlocked_user_model.h"
 #include "game/economy/user_data.h"
 #include "game/flow/tutorial_launchers.h"
 #include "game/progress/saved/game_progress_user_model.h"
@@ -32,11 +33,19 @@ std::string SavedGame::Document() const {
   economy::CurrencyStorage& purse = currencies.Data();
   if (coins) purse.AddNewValuableIfNotExists(rewards::CurrencyType::Coin, *coins);
 
+  economy::BoostersStorageUserData store;
+  boosters::BoostersUnlockedUserData unlocked;
+  for (const Booster& booster : boosters) {
+    store.Data().AddNewValuableIfNotExists(booster.type, booster.amount);
+    unlocked.Data().Unlock(booster.type);
+    for (int use = 0; use < booster.timesUsed; ++use) unlocked.Data().HandleUsingBooster(booster.type);
+  }
+
   core::OneTimeEventsUserData oneTimeEvents;
   oneTimeEvents.Data().CompletedEvents = events;
 
-  return fmt::format(R"({{"Containers":[{},{},{}]}})", oneTimeEvents.SerializedData(),
-                     currencies.SerializedData(), progress.SerializedData());
+  return fmt::format(R"({{"Containers":[{},{},{},{},{}]}})", oneTimeEvents.SerializedData(),
+                     currencies.SerializedData(), progress.SerializedData(), store.SerializedData(), unlocked.SerializedData());
 }
 
 }  // namespace support

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/rewards/reward.h"
+
 namespace support {
 
 /// How far a player had come before the test begins. What is left out is a new player's.
@@ -16,6 +18,12 @@ struct SavedGame {
     int standardEpisode = 1;
   };
 
+  struct Booster {
+    game::rewards::BoosterType type{};
+    int amount = 0;
+    int timesUsed = 0;
+  };
+
   /// The text of the saved document.
   std::string Document() const;
 
@@ -24,6 +32,8 @@ struct SavedGame {
   /// Those that are unlocked.
   std::vector<Season> seasons;
   std::optional<int> coins;
+  /// Those that are unlocked.
+  std::vector<Booster> boosters;
   /// One-time events; by default every tutorial has been passed.
   std::vector<std::string> events = AllTutorialsPassed();
 
