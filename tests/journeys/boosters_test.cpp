@@ -29,7 +29,8 @@ class BoosterUser : public Player {
             .story = "3",
             .seasons = {{"Spring"}},
             .coins = 500,
-            .boosters = {{Hint, amount, timesUsed}, {Magnet, amount, timesUsed}, {Compass, amount, timesUsed}}}) {
+            .boosters = {
+                {Hint, amount, timesUsed}, {Magnet, amount, timesUsed}, {Compass, amount, timesUsed}}}) {
     EnterEpisode();
   }
   ~BoosterUser() { EXPECT_THAT(Errors(), IsEmpty()); }

@@ -45,7 +45,8 @@ std::string SavedGame::Document() const {
   oneTimeEvents.Data().CompletedEvents = events;
 
   return fmt::format(R"({{"Containers":[{},{},{},{},{}]}})", oneTimeEvents.SerializedData(),
-                     currencies.SerializedData(), progress.SerializedData(), store.SerializedData(), unlocked.SerializedData());
+                     currencies.SerializedData(), progress.SerializedData(), store.SerializedData(),
+                     unlocked.SerializedData());
 }
 
 }  // namespace support
