@@ -69,7 +69,7 @@ class ReactiveDictionary {
   bool Remove(const Key& key) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return false;
-    const Entry entry = *found;
+    const Entry entry(key, found->second);
     _entries.erase(found);
     _removed.Emit(entry);
     return true;
