@@ -27,6 +27,7 @@
 #include "game/progress/saved/game_progress_user_model.h"
 #include "game/progress/stars_view_setup.h"
 #include "game/sound/audio_service.h"
+#include "game/tutorials/installers.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,7 @@ void CommonInstaller::InstallBindings(Container& container) {
   container.Install<core::ServerTimeInstaller>();
   container.Install<core::NetworkServicesInstaller>();
   container.Install<economy::ShopInstaller>();
+  container.Install<tutorials::TutorialInstaller>();
   container.Install<analytics::AnalyticsInstaller>();
   container.Install<AssetLoadersInstaller>();
   container.Bind<economy::RewardReceiver, rewards::IRewardReceiver>();

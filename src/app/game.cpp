@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/back_key.h"
 #include "app/common_installer.h"
 #include "app/game_scene.h"
 #include "app/lobby_installer.h"
@@ -23,6 +24,7 @@
 #include "game/progress/config/narrative_episode_config.h"
 #include "game/progress/config/season_config.h"
 #include "game/rewards/components.h"
+#include "game/tutorials/components.h"
 #include "windows/components.h"
 #include "windows/installer.h"
 
@@ -53,6 +55,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   boosters::RegisterComponents(registry);
   dialogues::RegisterComponents(registry);
   lobby::RegisterComponents(registry);
+  tutorials::RegisterComponents(registry);
   registry.Add<LobbyInstaller, GameSceneInstaller>();
 }
 
@@ -62,6 +65,7 @@ void StartGame(engine::Engine& engine) {
   project.Install<core::SpreadSheetProviderComponentInstaller>(TableRows());
   project.Install<CommonInstaller>();
   project.Install<windows::WindowsServiceInstaller>();
+  project.Bind<EscapeButtonListener>();
   engine.Start();
   engine.Scenes().LoadSceneNow(kInitialScene);
 }

@@ -15,6 +15,7 @@
 #include "game/episode/messages.h"
 #include "game/episode/points/points_facade.h"
 #include "game/episode/timer/gameplay_pause.h"
+#include "game/tutorials/installers.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ runtime::Task<> GameSceneEntryPoint::RunScene(flow::IEpisodeSettings settings) {
   _itemsSetup.Initialize(view->GetNode(), items);
   _broker.Publish(episode::EpisodeStartedMessage(settings, userModel));
   co_await _timer.TryIntroduceEpisodeTimer(settings, userModel);
+  co_await _tutorials.TryLaunch(settings);
 }
 
 void GameSceneInstaller::Describe(engine::Settings& setting) {
@@ -47,6 +49,7 @@ void GameSceneInstaller::InstallBindings(runtime::Container& container) {
   container.Install<episode::WrongMarkerInstaller>();
   container.Install<boosters::BoostersGameInstaller>();
   container.Install<episode::PointsInstaller>();
+  container.Install<tutorials::TutorialInstallerGame>();
   container.Install<episode::GoalsPanelInstaller>();
   container.Bind<episode::GameSceneWindowsCameraSetup>().Eager();
   container.Bind<GameSceneEntryPoint>().Eager();

@@ -8,6 +8,7 @@
 #include "game/episode/items/items_setup.h"
 #include "game/episode/timer/episode_timer.h"
 #include "game/flow/episode_settings.h"
+#include "game/flow/tutorial_launchers.h"
 #include "game/progress/episode_user_model_factory.h"
 #include "runtime/task.h"
 
@@ -19,12 +20,14 @@ class GameSceneEntryPoint {
   GameSceneEntryPoint(game::episode::IEpisodeViewFactory& viewFactory,
                       game::progress::IEpisodeUserModelFactory& userModelFactory,
                       game::episode::IEpisodeItemsSetup& itemsSetup, game::episode::IEpisodeGoalsModel& goals,
-                      game::episode::IEpisodeTimer& timer, core::IMessageBrokerService& broker)
+                      game::episode::IEpisodeTimer& timer, game::flow::ITutorialGamePlayLauncher& tutorials,
+                      core::IMessageBrokerService& broker)
       : _viewFactory(viewFactory),
         _userModelFactory(userModelFactory),
         _itemsSetup(itemsSetup),
         _goals(goals),
         _timer(timer),
+        _tutorials(tutorials),
         _broker(broker) {}
 
   /// Once for each loaded scene, in that scene's scope.
@@ -36,6 +39,7 @@ class GameSceneEntryPoint {
   game::episode::IEpisodeItemsSetup& _itemsSetup;
   game::episode::IEpisodeGoalsModel& _goals;
   game::episode::IEpisodeTimer& _timer;
+  game::flow::ITutorialGamePlayLauncher& _tutorials;
   core::IMessageBrokerService& _broker;
 };
 

@@ -6,6 +6,7 @@
 #include "game/camera/installers.h"
 #include "game/dialogues/installers.h"
 #include "game/lobby/pins_setup.h"
+#include "game/tutorials/installers.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void LobbyInstaller::InstallBindings(runtime::Container& container) {
   container.Bind<LobbySceneEntryPoint>();
   container.Install<lobby::PinsSetupInstaller>();
   container.Install<dialogues::DialoguesInstaller>();
+  container.Install<tutorials::TutorialInstallerLobby>();
 }
 
 }  // namespace app

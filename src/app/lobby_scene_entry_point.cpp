@@ -11,14 +11,16 @@ using namespace runtime;
 
 LobbySceneEntryPoint::LobbySceneEntryPoint(
     assets::IAssetsProvider& assets, engine::Instantiator& instantiator, camera::ICameraClamp& cameraClamp,
-    dialogues::IDialogueLauncher& dialogues, lobby::IPinsSetup& pins, core::IMessageBrokerService& broker,
-    windows::ITouchLocker& touchLocker, windows::IWindowsService& windows, TaskScope& tasks)
+    dialogues::IDialogueLauncher& dialogues, lobby::IPinsSetup& pins, flow::ITutorialLobbyLauncher& tutorials,
+    core::IMessageBrokerService& broker, windows::ITouchLocker& touchLocker,
+    windows::IWindowsService& windows, TaskScope& tasks)
     : MessageReceiver(broker),
       _assets(assets),
       _instantiator(instantiator),
       _cameraClamp(cameraClamp),
       _dialogues(dialogues),
       _pins(pins),
+      _tutorials(tutorials),
       _touchLocker(touchLocker),
       _windows(windows),
       _tasks(tasks) {}
@@ -27,6 +29,7 @@ Task<> LobbySceneEntryPoint::RunScene(flow::LobbyScenePayload) {
   CreateMap();
   _pins.CreatePins();
   co_await _dialogues.TryPlayDialogue();
+  _tasks.Start(_tutorials.TryLaunch());
 }
 
 void LobbySceneEntryPoint::CreateMap() {

@@ -8,6 +8,7 @@
 #include "game/camera/camera_clamp.h"
 #include "game/dialogues/dialogue_launcher.h"
 #include "game/flow/game_states.h"
+#include "game/flow/tutorial_launchers.h"
 #include "game/lobby/messages.h"
 #include "game/lobby/pins_setup.h"
 #include "windows/touch_locker.h"
@@ -20,9 +21,9 @@ class LobbySceneEntryPoint final : public core::MessageReceiver<game::lobby::Mes
  public:
   LobbySceneEntryPoint(assets::IAssetsProvider& assets, engine::Instantiator& instantiator,
                        game::camera::ICameraClamp& cameraClamp, game::dialogues::IDialogueLauncher& dialogues,
-                       game::lobby::IPinsSetup& pins, core::IMessageBrokerService& broker,
-                       windows::ITouchLocker& touchLocker, windows::IWindowsService& windows,
-                       runtime::TaskScope& tasks);
+                       game::lobby::IPinsSetup& pins, game::flow::ITutorialLobbyLauncher& tutorials,
+                       core::IMessageBrokerService& broker, windows::ITouchLocker& touchLocker,
+                       windows::IWindowsService& windows, runtime::TaskScope& tasks);
 
   /// Once for each load of the scene, in the scene's scope.
   runtime::Task<> RunScene(game::flow::LobbyScenePayload payload);
@@ -37,6 +38,7 @@ class LobbySceneEntryPoint final : public core::MessageReceiver<game::lobby::Mes
   game::camera::ICameraClamp& _cameraClamp;
   game::dialogues::IDialogueLauncher& _dialogues;
   game::lobby::IPinsSetup& _pins;
+  game::flow::ITutorialLobbyLauncher& _tutorials;
   windows::ITouchLocker& _touchLocker;
   windows::IWindowsService& _windows;
   runtime::TaskScope& _tasks;

@@ -32,6 +32,8 @@ class BaseWindow : public engine::Component {
   using Action = std::function<void()>;
 
   bool ClosableFromUser() const { return _closableFromUser; }
+  /// Null for a window that has none.
+  engine::Button* CloseButton() const { return _closeButton.Get(); }
   /// Null for a window that opens and closes at once.
   IOpenCloseAnimation* Animation() const { return _animation.get(); }
   float OpenDuration() const { return _animation ? _animation->OpenDuration() : 0; }

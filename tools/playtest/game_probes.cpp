@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "game/episode/items/tappable_view.h"
 #include "game/lobby/pin_views.h"
+#include "game/tutorials/overlay/overlay.h"
 #include "windows/touch_locker.h"
 #include "windows/windows_service.h"
 
@@ -19,6 +20,7 @@ void ProbeGame(engine::Engine& engine, GameState& state) {
   for (const windows::BaseWindow* window : project.Resolve<windows::IWindowsService>().OpenWindows())
     state.windows.emplace_back(window->ClassName());
   state.touchLocked = project.Resolve<windows::ITouchLocker>().IsLocked();
+  state.tutorial = project.Resolve<game::tutorials::ITutorialViewRootController>().IsActive();
 }
 
 std::string IdOf(engine::Component& component) {

@@ -18,6 +18,8 @@ struct GameState {
   /// The classes of the open windows, lowest first.
   std::vector<std::string> windows;
   bool touchLocked = false;
+  /// The tutorials' overlay is active.
+  bool tutorial = false;
   /// The errors logged so far.
   int errors = 0;
   /// The clips started since it was last asked for.
@@ -27,6 +29,7 @@ struct GameState {
     member("state", state);
     member("windows", windows);
     member("touchLocked", touchLocked);
+    member("tutorial", tutorial);
     member("errors", errors);
     member("sounds", sounds);
   }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/messages/message_broker.h"
+#include "core/user_data/one_time_events.h"
 #include "game/economy/currency_exchange.h"
 #include "game/economy/valuable_change_observer.h"
+#include "game/flow/tutorial_launchers.h"
 #include "game/lobby/season_locker_view.h"
 #include "game/progress/active_narrative_episode.h"
 #include "game/progress/config/season_config.h"
@@ -36,9 +38,12 @@ class SeasonLockerPresenter {
                         const progress::IActiveNarrativeEpisodeProvider& narrative,
                         windows::IWindowsService& windows, const progress::ISeasonConfigsProvider& seasons,
                         economy::IValuableChangeObserver& valuables,
-                        economy::ICurrencyExchangeService& exchange);
+                        economy::ICurrencyExchangeService& exchange,
+                        const core::IOneTimeEventsProvider& events,
+                        const flow::ITutorialLobbyLauncher& tutorials);
 
   const SeasonLockerView& View() const { return _view; }
+  bool CanAfford() const { return _exchange.CanExchange(_price); }
   /// For the purchase windows that it opens from now on.
   void AddTutorialWindowOpenPayload(windows::TutorialHooks<WindowSeasonUnlock> hooks) {
     _hooks = std::move(hooks);
@@ -47,6 +52,8 @@ class SeasonLockerPresenter {
   runtime::Task<> PlayUnlock();
 
  private:
+  /// No season is for sale before the tutorial that sells the first is due.
+  bool IsDisabled() const;
   void SetupAlert();
   void HandleClick();
 
@@ -57,6 +64,8 @@ class SeasonLockerPresenter {
   const progress::IActiveNarrativeEpisodeProvider& _narrative;
   windows::IWindowsService& _windows;
   economy::ICurrencyExchangeService& _exchange;
+  const core::IOneTimeEventsProvider& _events;
+  const flow::ITutorialLobbyLauncher& _tutorials;
   windows::TutorialHooks<WindowSeasonUnlock> _hooks;
   runtime::TaskScope _subscriptions;
 };

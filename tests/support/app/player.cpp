@@ -15,6 +15,7 @@
 #include "game/dialogues/dialogue_player.h"
 #include "game/economy/user_data.h"
 #include "game/episode/items/item_views.h"
+#include "game/episode/items/items_locker.h"
 #include "game/episode/items/items_setup.h"
 #include "game/lobby/pins_setup.h"
 #include "game/lobby/season_locker_presenter.h"
@@ -88,7 +89,7 @@ bool Player::AttendToInterruption() {
     Tap(PictureCentre());
     return true;
   }
-  return false;
+  return AttendToTutorial();
 }
 
 void Player::WaitFor(std::string_view what, const std::function<bool()>& done, double maxSeconds) {
@@ -110,7 +111,8 @@ void Player::WaitForLobby() {
 
 void Player::WaitForEpisode() {
   WaitFor("the episode", [this] {
-    return IsFreeIn("GameSceneState") && !Get<episode::IEpisodeItemsProvider>().ViewModelsByModels().empty();
+    return IsFreeIn("GameSceneState") && !Get<episode::IItemsLocker>().IsLocked() &&
+           !Get<episode::IEpisodeItemsProvider>().ViewModelsByModels().empty();
   });
 }
 
@@ -284,7 +286,7 @@ progress::EpisodeItemsUserModel& Player::Items() {
 
 bool Player::IsFreeIn(std::string_view stateName) {
   return IsIn(stateName) && Get<IWindowsService>().AllClosedAndNotOpening() &&
-         !Get<windows::ITouchLocker>().IsLocked() && FreePointOnMap();
+         !Get<windows::ITouchLocker>().IsLocked() && (IsShownTheRoad() || FreePointOnMap());
 }
 
 std::string Player::DescribeScreen() {

@@ -68,8 +68,15 @@ class Player : public playtest::Driver {
   /// From the lobby to the lobby.
   void PlayStoryEpisode();
 
+  /// Does what the tutorial on the screen asks for now: taps where its hand does, zooms, or taps to go on.
+  /// False when none asks for anything.
+  bool FollowTutorial();
+  /// Where the tutorial's hand touches the picture, while it is shown.
+  std::optional<engine::Vec2> TutorialFingertip();
+
   bool IsIn(std::string_view stateName);
   bool IsInDialogue();
+  bool IsInTutorial();
   /// Whether a visible label contains `text`.
   bool Reads(std::string_view text);
   int Coins();
@@ -80,6 +87,10 @@ class Player : public playtest::Driver {
  private:
   /// Takes one step through whatever stands in the way. False when nothing does.
   bool AttendToInterruption();
+  bool AttendToTutorial();
+  /// A hand in the lobby points the way that `StartStoryEpisode` or `BuySeason` takes anyway, and is left
+  /// for them to follow.
+  bool IsShownTheRoad();
 
   bool IsFreeIn(std::string_view stateName);
   std::string DescribeScreen();

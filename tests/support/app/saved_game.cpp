@@ -4,6 +4,7 @@
 
 #include "core/user_data/one_time_events.h"
 #include "game/boosters/unlocked_user_model.h"
+#include "game/collections/collections.h"
 #include "game/economy/user_data.h"
 #include "game/flow/tutorial_launchers.h"
 #include "game/progress/saved/game_progress_user_model.h"
@@ -41,12 +42,17 @@ std::string SavedGame::Document() const {
     for (int use = 0; use < booster.timesUsed; ++use) unlocked.Data().HandleUsingBooster(booster.type);
   }
 
+  collections::CollectionsUserData trinkets;
+  if (hasMusicBox)
+    for (const char* item : {"trinket_key", "trinket_bell", "trinket_gear", "trinket_swan"})
+      trinkets.Data().SetItem("MusicBox", item, /*isFound=*/true);
+
   core::OneTimeEventsUserData oneTimeEvents;
   oneTimeEvents.Data().CompletedEvents = events;
 
-  return fmt::format(R"({{"Containers":[{},{},{},{},{}]}})", oneTimeEvents.SerializedData(),
+  return fmt::format(R"({{"Containers":[{},{},{},{},{},{}]}})", oneTimeEvents.SerializedData(),
                      currencies.SerializedData(), progress.SerializedData(), store.SerializedData(),
-                     unlocked.SerializedData());
+                     unlocked.SerializedData(), trinkets.SerializedData());
 }
 
 }  // namespace support

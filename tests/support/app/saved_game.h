@@ -34,6 +34,8 @@ struct SavedGame {
   std::optional<int> coins;
   /// Those that are unlocked.
   std::vector<Booster> boosters;
+  /// The first collection is complete, and its reward not yet claimed.
+  bool hasMusicBox = false;
   /// One-time events; by default every tutorial has been passed.
   std::vector<std::string> events = AllTutorialsPassed();
 
