@@ -18,7 +18,6 @@ namespace {
 using namespace engine;
 using namespace runtime;
 
-constexpr float kHoleScale = 0.6f;
 
 class TutorialFirstProducer final : public ITutorial<> {
  public:
@@ -52,7 +51,7 @@ class TutorialFirstProducer final : public ITutorial<> {
   Task<> ShowProducer() {
     co_await _spotlight.FlyTo(_producerModel->Position());
     _shown = Activate(_overlay);
-    _spotlight.CutHole(_producerModel->Position(), kHoleScale);
+    _spotlight.CutHole(_producerModel->Position(), kProducerHoleScale);
     if (_itemModel->IsProduced) co_return;
 
     _spotlight.AskForTap(_producerModel->Position(), TutorialTexts::ProducerTap);
@@ -66,7 +65,7 @@ class TutorialFirstProducer final : public ITutorial<> {
   Task<> ShowItem() {
     const Vec2 item = _items.ViewModelsByModels().at(_itemModel.get())->Position().Value();
     // Some producers carry their item away, and under the darkening it could not be tapped.
-    if (!_spotlight.IsInHole(item)) _spotlight.CutHole(item, kHoleScale);
+    if (!_spotlight.IsInHole(item)) _spotlight.CutHole(item, kProducerHoleScale);
     _spotlight.AskForTap(item, TutorialTexts::ItemInProducerTap);
     co_await _spotlight.NextFind();
     _shown.Dispose();

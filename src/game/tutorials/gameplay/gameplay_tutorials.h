@@ -6,6 +6,9 @@
 
 namespace game::tutorials {
 
+/// Of the hole around the first producer, in which its item should come to rest.
+inline constexpr float kProducerHoleScale = 0.6f;
+
 /// A tap on the nearest item, then a look at the goals.
 std::unique_ptr<ITutorial<>> CreateTutorialFirstSearchedItem(runtime::Container& scene);
 /// A tap on the first producer, then on the item it lets go.
