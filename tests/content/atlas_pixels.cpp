@@ -22,7 +22,8 @@ const std::string& FileOf(const ITexture& texture) {
 
 glm::vec4 TexelAt(const platform::Pixels& page, Vec2 uv) {
   const auto along = [](float share, int length) {
-    return static_cast<size_t>(std::clamp(static_cast<int>(share * static_cast<float>(length)), 0, length - 1));
+    return static_cast<size_t>(
+        std::clamp(static_cast<int>(share * static_cast<float>(length)), 0, length - 1));
   };
   const uint8_t* texel = &page.rgba[(along(uv.y, page.height) * page.width + along(uv.x, page.width)) * 4];
   return glm::vec4(texel[0], texel[1], texel[2], texel[3]) / 255.f;
@@ -40,7 +41,8 @@ void Rasterise(const Vertex& a, const Vertex& b, const Vertex& c, int side, Pain
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       const Vec2 weights = toWeights.Point(Vec2(x, y) + kSamplePoint);
-      if (weights.x > 0 && weights.y > 0 && weights.x + weights.y < 1) paint(y * side + x, toUv.Point(weights));
+      if (weights.x > 0 && weights.y > 0 && weights.x + weights.y < 1)
+        paint(y * side + x, toUv.Point(weights));
     }
   }
 }
@@ -83,7 +85,8 @@ bool AtlasPixels::LookAlike(const Sprite& a, const Sprite& b) {
     float allowance = kSameLook * 4 * static_cast<float>(first.size());
     for (int cell = 0; cell < kCells * kCells && allowance > 0; ++cell) {
       const int column = cell % kCells;
-      const glm::vec4 gap = glm::abs(first[cell] - second[mirrored ? cell - column + kCells - 1 - column : cell]);
+      const glm::vec4 gap =
+          glm::abs(first[cell] - second[mirrored ? cell - column + kCells - 1 - column : cell]);
       allowance -= gap.r + gap.g + gap.b + gap.a;
     }
     return allowance > 0;
@@ -110,7 +113,8 @@ const AtlasPixels::Thumbnail& AtlasPixels::ThumbnailOf(const Sprite& sprite) {
   const platform::Pixels& page = PageOf(*sprite.texture);
   for (int y = 0; y < kSamples; ++y) {
     for (int x = 0; x < kSamples; ++x) {
-      const glm::vec4 texel = TexelAt(page, sprite.levels.front().uv.At((Vec2(x, y) + 0.5f) / Vec2(kSamples)));
+      const glm::vec4 texel =
+          TexelAt(page, sprite.levels.front().uv.At((Vec2(x, y) + 0.5f) / Vec2(kSamples)));
       thumbnail[y / kSamplesPerCell * kCells + x / kSamplesPerCell] +=
           glm::vec4(texel.r, texel.g, texel.b, 1) * texel.a / float{kSamplesPerCell * kSamplesPerCell};
     }

@@ -55,14 +55,16 @@ void ExpectFaults(Faults (*check)(GameContent&), const std::vector<BrokenRow>& c
   const Faults faults = check(content);
   for (const auto& [table, row, patch, fault] : cases)
     EXPECT_THAT(faults.lines,
-                Contains(AllOf(StartsWith(fmt::format("resources/Tables/{}.json: {}: ", table, row)), HasSubstr(fault))));
+                Contains(AllOf(StartsWith(fmt::format("resources/Tables/{}.json: {}: ", table, row)),
+                               HasSubstr(fault))));
 }
 
 TEST(BrokenTables, ADanglingReferenceNamesItsRow) {
   ExpectFaults(
       CheckReferences,
       {{"NarrativeEpisodeConfig", "1", R"({"SeasonEpisode": {"Episode": 9}})", R"(address "Spring_9_n")"},
-       {"NarrativeEpisodeConfig", "2", R"({"SeasonEpisode": {"SeasonID": "Monsoon"}})", R"(no row "Monsoon")"},
+       {"NarrativeEpisodeConfig", "2", R"({"SeasonEpisode": {"SeasonID": "Monsoon"}})",
+        R"(no row "Monsoon")"},
        {"NarrativeEpisodeConfig", "3", R"({"DialogueFinish": "lost"})", R"(DialogConfig has no row "lost")"},
        {"NarrativeEpisodeConfig", "4", R"({"NarrativeTaskLocalization": "lost"})", R"(no row "lost")"},
        {"NarrativeEpisodeConfig", "5", R"({"NarrativeTaskLocalization": "mute"})", "Tasks/mute.ogg"},
@@ -73,7 +75,8 @@ TEST(BrokenTables, ADanglingReferenceNamesItsRow) {
        {"PhraseData", "start_1_2", R"({"CharacterID": "Nobody"})", R"(no template "Nobody")"},
        {"PhraseData", "new", R"({"ID": "new", "CharacterID": "Grandpa"})", "Phrases/new.ogg"},
        {"PhrasesTextsData", "start_2_1", R"({"Text": ""})", "its text is empty"},
-       {"CollectionConfig", "MusicBox", R"({"Items": ["lost"]})", R"(CollectionItemConfig has no row "lost")"},
+       {"CollectionConfig", "MusicBox", R"({"Items": ["lost"]})",
+        R"(CollectionItemConfig has no row "lost")"},
        {"CollectionItemConfig", "new", R"({"ID": "new"})", "it has no name"},
        {"CollectionItemConfig", "new", "{}", R"(the label Common brings no "new")"},
        {"SeasonConfig", "New", R"({"ID": "New", "StarsPoints": [1, 2, 3, 4, 5]})", "no place on the map"},
@@ -92,7 +95,7 @@ TEST(BrokenTables, AMissingFaceOrSoundAndWrongCountsAreFound) {
               IsSupersetOf({EndsWith(R"(PhraseData.json: start_5_1: the sheet "Grandpa" has no FaceSad)"),
                             EndsWith(R"(SeasonConfig.json: Spring: nothing has the address "Spring_99_s")"),
                             EndsWith(R"(right_tap.score: labels: the label Sounds brings no "right_tap")"),
- EndsWith("SeasonConfig.json: Winter: its unique pool is empty"),
+                            EndsWith("SeasonConfig.json: Winter: its unique pool is empty"),
                             EndsWith("episodes.txt: Winter_1_u: no pool counts it and the story skips it")}));
 }
 
@@ -101,9 +104,10 @@ TEST(BrokenTables, APriceOrRewardThatStrandsOrGrindsNamesItsRow) {
       CheckProgression,
       {{"NarrativeEpisodeConfig", "3", R"({"SeasonEpisode": {"SeasonID": "Spring"}})", "the second season"},
        {"SeasonConfig", "Summer", R"({"UnlockPrice": {"Value": 9000}})", "a new player arrives with"},
-       {"SeasonConfig", "Autumn", R"({"UnlockPrice": {"Value": 9000}})", "costs more than 6 standard episodes"},
-       {"SeasonConfig", "Winter", R"({"StandardRewardsDependingOnStars": [[{"BoosterType": "Hint", "Value": 1}]]})",
-        "must pay coins"},
+       {"SeasonConfig", "Autumn", R"({"UnlockPrice": {"Value": 9000}})",
+        "costs more than 6 standard episodes"},
+       {"SeasonConfig", "Winter",
+        R"({"StandardRewardsDependingOnStars": [[{"BoosterType": "Hint", "Value": 1}]]})", "must pay coins"},
        {"SeasonConfig", "Spring", R"({"StarsPoints": [1, 2, 3, 4, 5]})", "five stars take 0.0 episodes"},
        {"SeasonConfig", "Summer", R"({"StarsPoints": [1, 2, 3, 4, 900000]})", "five stars take"},
        {"CollectionConfig", "MusicBox", R"({"Items": ["trinket_lantern"]})", "by the end of episode 10"},
@@ -114,8 +118,9 @@ TEST(BrokenCatalog, ADanglingSpriteNamesItsTemplate) {
   BrokenContent broken;
   broken.Patch("atlases/boosters.json", R"({"sprites": {"magnet": null}})");
   GameContent content = broken.Read();
-  EXPECT_THAT(CheckCatalog(content).lines,
-              ElementsAre(AllOf(StartsWith("templates/boosters/MagnetOnField.json"), HasSubstr("Horseshoe"))));
+  EXPECT_THAT(
+      CheckCatalog(content).lines,
+      ElementsAre(AllOf(StartsWith("templates/boosters/MagnetOnField.json"), HasSubstr("Horseshoe"))));
 }
 
 /// A sprite of the interface's atlas, whose units are a hundredth of the world's at scale 1.
@@ -139,7 +144,8 @@ std::string Item(Vec2 at, const std::string& id = "key") {
 std::string Producer(bool isHeap, Vec2 landing) {
   Json node = {{"template", isHeap ? "kit/EpisodeHeap" : "kit/EpisodeContainer"},
                {"components", {{"ProducerView", {{"ID", "box"}}}}},
-               {"overrides", {{"Picture", Json::parse(Prop("ui/gift", {0, 0}))}, {"Item", Json::parse(Item({0, 0}))}}}};
+               {"overrides",
+                {{"Picture", Json::parse(Prop("ui/gift", {0, 0}))}, {"Item", Json::parse(Item({0, 0}))}}}};
   const Json point = {{"name", isHeap ? "Point" : "Mouth"}, {"position", {landing.x, landing.y}}};
   if (isHeap) {
     node["components"]["ProducerView"]["Points"].push_back("Point");

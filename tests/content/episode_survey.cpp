@@ -32,8 +32,8 @@ std::string Label(const std::string& name, const Node& node) {
 }
 
 /// Each producer's items, at rest and showing.
-std::map<ProducerView*, std::vector<SearchedItemView*>> ReleaseAll(const std::vector<ProducerView*>& producers,
-                                                                   Engine& engine) {
+std::map<ProducerView*, std::vector<SearchedItemView*>> ReleaseAll(
+    const std::vector<ProducerView*>& producers, Engine& engine) {
   std::map<ProducerView*, std::vector<SearchedItemView*>> released;
   const auto onTheirWay = std::make_shared<int>(0);
   for (ProducerView* producer : producers) {
@@ -41,7 +41,8 @@ std::map<ProducerView*, std::vector<SearchedItemView*>> ReleaseAll(const std::ve
     if (count == 0) throw std::runtime_error(Label(producer->ID(), producer->GetNode()) + " holds nothing");
     *onTheirWay += count;
     for (int i = 0; i < count; ++i)
-      released[producer].push_back(&producer->Produce(i, false, [onTheirWay](SearchedItemView&) { --*onTheirWay; }));
+      released[producer].push_back(
+          &producer->Produce(i, false, [onTheirWay](SearchedItemView&) { --*onTheirWay; }));
   }
   for (int steps = 0; *onTheirWay > 0; ++steps) {
     if (steps == kMostSteps) throw std::runtime_error("a released item never comes to rest");
@@ -82,7 +83,8 @@ std::vector<Sighting> EpisodeSurvey::All() const {
   return all;
 }
 
-Surveyor::Surveyor(const std::filesystem::path& contentFolder) : _rig({.settings = {.contentDir = contentFolder}}) {
+Surveyor::Surveyor(const std::filesystem::path& contentFolder)
+    : _rig({.settings = {.contentDir = contentFolder}}) {
   _rig.Engine().GetScreen().size = Vec2(kPictureSide);
   _rig.Engine().Components().Add<Camera>();
   _rig.Engine().Start();

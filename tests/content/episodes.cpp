@@ -46,7 +46,8 @@ void EpisodeCheck::CheckNames(const Place& place, const Node& episode, Faults& f
   for (const std::string& id : goals) {
     const auto* item = _content.Table<progress::ItemConfig>().TryGetValue(id);
     if (!item || item->ItemName.empty()) faults.Add(place, "the item \"{}\" has no name", id);
-    if (!_content.Find(id + "_ui", ResourceType::Sprite)) faults.Add(place, "the item \"{}\" has no icon", id);
+    if (!_content.Find(id + "_ui", ResourceType::Sprite))
+      faults.Add(place, "the item \"{}\" has no icon", id);
   }
   for (const auto* animal : episode.GetComponentsInChildren<episode::ISoundPlayable>())
     if (!_content.Find(animal->SoundAssetAddress(), ResourceType::AudioClip))
@@ -71,7 +72,8 @@ void EpisodeCheck::CheckFirstItem(const Place& place, const EpisodeSurvey& surve
     const auto nearest = std::ranges::min_element(survey.openItems, {}, [&](const Sighting& item) {
       return glm::distance(item.position, view.StartPosition());
     });
-    if (nearest == survey.openItems.end() || nearest->visibleShare < kInTheOpen || !view.ShowsAtStart(nearest->box))
+    if (nearest == survey.openItems.end() || nearest->visibleShare < kInTheOpen ||
+        !view.ShowsAtStart(nearest->box))
       faults.Add(place, "the nearest item must lie in the open, in the first view at {}", view.Name());
   }
 }
@@ -85,7 +87,8 @@ void EpisodeCheck::CheckFirstProducer(const Place& place, const EpisodeSurvey& s
   const float holeRadius = mask->GetNode().Rect().SizeDelta().x / 2 * tutorials::kProducerHoleScale;
   const EpisodeSurvey::Producer& producer = survey.producers.front();
   const Sighting& item = producer.items.front();
-  const float reach = glm::length(glm::abs(item.box.Center() - producer.itself.position) + item.box.Extents());
+  const float reach =
+      glm::length(glm::abs(item.box.Center() - producer.itself.position) + item.box.Extents());
   for (const PlayerView& view : _views)
     if (reach > holeRadius * view.WorldPerCanvasUnit())
       faults.Add(place, "{} lies outside the tutorial's hole at {}", item.label, view.Name());

@@ -38,7 +38,8 @@ bool GameContent::Preloads(const std::string& label, const std::string& name, Re
 
 std::vector<flow::IEpisodeSettings> GameContent::Pool(const std::string& seasonId, bool isUnique) {
   std::vector<flow::IEpisodeSettings> pool;
-  const int count = Get<progress::IStandardEpisodesCountProvider>().GetStandardEpisodesCount(seasonId, isUnique);
+  const int count =
+      Get<progress::IStandardEpisodesCountProvider>().GetStandardEpisodesCount(seasonId, isUnique);
   for (int number = 1; number <= count; ++number)
     pool.emplace_back(flow::EpisodeSettingsStandard{seasonId, number, 0, isUnique});
   return pool;

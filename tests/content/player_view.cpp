@@ -37,7 +37,8 @@ PlayerView::PlayerView(const Screen& screen)
 
   const auto& cameras = _player->Get<camera::ICamerasProvider>();
   _startPosition = cameras.MainCamera().GetNode().Position();
-  const Affine fromScreen = Affine{.origin = -_startPosition} * cameras.MainCamera().WorldToScreen().Inverse();
+  const Affine fromScreen =
+      Affine{.origin = -_startPosition} * cameras.MainCamera().WorldToScreen().Inverse();
   const Affine fromHud = fromScreen * cameras.HudCamera().WorldToScreen();
   _screen = fromScreen.Box(screen.SafeArea());
 
@@ -51,7 +52,8 @@ bool PlayerView::CanShow(const Bounds& box) const {
   const auto& clamp = _player->Get<camera::ICameraClamp>();
   for (int row = 1; row < kSteps; ++row)
     for (int column = 1; column < kSteps; ++column)
-      if (Shows(box, clamp.ClampCamera(box.Center() - _screen.At(Vec2(column, row) / Vec2(kSteps))))) return true;
+      if (Shows(box, clamp.ClampCamera(box.Center() - _screen.At(Vec2(column, row) / Vec2(kSteps)))))
+        return true;
   return false;
 }
 

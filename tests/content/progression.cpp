@@ -65,7 +65,8 @@ void CheckSecondSeason(GameContent& content, Faults& faults) {
     coins += CoinsIn(episode->Rewards());
   }
   if (coins < PriceOf(second))
-    faults.Add(PlaceOf(second), "it costs {} coins, but a new player arrives with {}", PriceOf(second), coins);
+    faults.Add(PlaceOf(second), "it costs {} coins, but a new player arrives with {}", PriceOf(second),
+               coins);
 }
 
 void CheckCoins(GameContent& content, Faults& faults) {
@@ -87,9 +88,10 @@ void CheckStars(GameContent& content, Faults& faults) {
     const auto pool = content.Pool(season->ID, false);
     int items = 0;
     for (const auto& settings : pool)
-      items += ItemsIn(content.LoadTemplate(content.Get<progress::IEpisodeAddressProvider>().Address(settings))->Root());
-    const float pointsPerEpisode =
-        static_cast<float>(items * episode::IEpisodePointsFacade::ItemScore) * kUsualMultiplier / static_cast<float>(pool.size());
+      items += ItemsIn(
+          content.LoadTemplate(content.Get<progress::IEpisodeAddressProvider>().Address(settings))->Root());
+    const float pointsPerEpisode = static_cast<float>(items * episode::IEpisodePointsFacade::ItemScore) *
+                                   kUsualMultiplier / static_cast<float>(pool.size());
     const float episodes = season->StarsPoints.back() / pointsPerEpisode;
     if (episodes < kFewestEpisodesToFiveStars || episodes > kMostEpisodesToFiveStars)
       faults.Add(PlaceOf(*season), "five stars take {:.1f} episodes of {:.0f} points, not {} to {}", episodes,

@@ -34,7 +34,8 @@ class ReferenceCheck {
     CheckRows<economy::ValuablesInitialSheetData>();
     CheckSoundEffects();
     for (const std::string& address : _content.EpisodeAddresses())
-      if (!_played.contains(address)) _faults.Add(PlaceOfEpisode(address), "no pool counts it and the story skips it");
+      if (!_played.contains(address))
+        _faults.Add(PlaceOfEpisode(address), "no pool counts it and the story skips it");
     return std::move(_faults);
   }
 
@@ -54,8 +55,7 @@ class ReferenceCheck {
   /// Those that the game plays; it passes over a missing one in silence.
   void CheckSoundEffects() {
     using Name = sound::AudioClipName;
-    for (const std::string_view name :
-         {Name::RightTap, Name::ButtonClick, Name::Win}) {
+    for (const std::string_view name : {Name::RightTap, Name::ButtonClick, Name::Win}) {
       _place = {fmt::format("sounds/effects/{}.score", name), "labels"};
       NeedPreloaded("Sounds", std::string(name), AudioClip);
     }
@@ -70,7 +70,8 @@ class ReferenceCheck {
     for (const bool isUnique : {false, true}) {
       const auto pool = _content.Pool(season.ID, isUnique);
       if (pool.empty()) _faults.Add(_place, "its {} pool is empty", isUnique ? "unique" : "standard");
-      for (const auto& episode : pool) NeedEpisode(_content.Get<progress::IEpisodeAddressProvider>().Address(episode));
+      for (const auto& episode : pool)
+        NeedEpisode(_content.Get<progress::IEpisodeAddressProvider>().Address(episode));
     }
   }
 
@@ -125,7 +126,8 @@ class ReferenceCheck {
 
   template <class Row>
   void NeedText(const std::string& id) {
-    if (const Row* row = NeedRow<Row>(id); row && row->Text.empty()) _faults.Add(PlaceOf(*row), "its text is empty");
+    if (const Row* row = NeedRow<Row>(id); row && row->Text.empty())
+      _faults.Add(PlaceOf(*row), "its text is empty");
   }
 
   const CatalogEntry* NeedAsset(const std::string& address, ResourceType type) {
@@ -135,7 +137,8 @@ class ReferenceCheck {
   }
 
   void NeedPreloaded(const std::string& label, const std::string& name, ResourceType type) {
-    if (!_content.Preloads(label, name, type)) _faults.Add(_place, "the label {} brings no \"{}\"", label, name);
+    if (!_content.Preloads(label, name, type))
+      _faults.Add(_place, "the label {} brings no \"{}\"", label, name);
   }
 
   void NeedEpisode(const std::string& address) {

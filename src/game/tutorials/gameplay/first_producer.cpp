@@ -18,7 +18,6 @@ namespace {
 using namespace engine;
 using namespace runtime;
 
-
 class TutorialFirstProducer final : public ITutorial<> {
  public:
   TutorialFirstProducer(ITutorialViewRootController& overlay, Spotlight& spotlight,
