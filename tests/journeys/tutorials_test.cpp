@@ -246,23 +246,26 @@ TEST_P(EachTutorial, LeavesNothingBehindWhenItsSceneUnloads) {
 }
 
 TEST(Tutorials, ThePinIsInReachWhateverTheWheelDidDuringTheDialogue) {
-  for (const float axis : {0.5f, -0.5f}) {
-    Player player;
-    player.attentive = false;
-    player.WaitFor("the dialogue", [&] { return player.IsInDialogue(); });
-    player.Move({1000, 50});
-    for (int turn = 0; turn < 30; ++turn) player.Wheel(axis);
-    Pass(player, LessonOf(WhatIsQuest));
-  }
+  Player player;
+  player.attentive = false;
+  player.WaitFor("the dialogue", [&] { return player.IsInDialogue(); });
+  for (const float axis : {-0.5f, 0.5f})
+    for (int turn = 0; turn < 60; ++turn) player.Wheel(axis);
+  AwaitStep(player, LessonOf(WhatIsQuest).steps[0]);
+  ASSERT_TRUE(player.Find("NarrativeEpisodePinView").at(0).tap);
+  Pass(player, LessonOf(WhatIsQuest));
 }
 
 TEST(Tutorials, OnlyWhatTheHandShowsAnswersATap) {
   Player player(SavedBefore(FirstSingleItem));
   Reach(player, LessonOf(FirstSingleItem));
   const Bounds hole = player.Find(kHole).at(0).rect;
-  for (const char* className : {"SearchedItemView", "Button"})
-    for (const playtest::FoundNode& found : player.Find(className))
-      EXPECT_TRUE(!found.tap || hole.Contains(*found.tap)) << found.name;
+  for (const playtest::FoundNode& item : player.Find("SearchedItemView"))
+    EXPECT_TRUE(!item.tap || hole.Contains(*item.tap)) << item.name;
+
+  // As when the item lies at the edge of the map.
+  player.Find("ButtonCoins").at(0).node->SetPosition(player.Find(kHole).at(0).node->Position());
+  for (const playtest::FoundNode& button : player.Find("Button")) EXPECT_FALSE(button.tap) << button.name;
 }
 
 TEST(Tutorials, TheFirstTapInTheStartWindowDoesNotPressPlayAndTheBackKeyIsOff) {

@@ -5,6 +5,9 @@
 #include "core/common/node_extensions.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/camera/hud_facade.h"
 #include "game/tutorials/overlay/highlight.h"
 #include "runtime/waits.h"
 #include "windows/touch_locker.h"
@@ -32,6 +35,14 @@ Hold Highlight(Node& element) {
 Hold LockTouches(windows::ITouchLocker& touchLocker) {
   touchLocker.Lock();
   return Hold::OnDispose([&touchLocker] { touchLocker.Unlock(); });
+}
+
+Hold LockHud(const camera::HudFacade& hud) {
+  const runtime::Ref canvas(hud.RootCanvasRectangle->GetNode().RequireComponent<Canvas>());
+  canvas->SetReceivesTouches(false);
+  return Hold::OnDispose([canvas] {
+    if (canvas) canvas->SetReceivesTouches(true);
+  });
 }
 
 void PointAt(ITutorialViewRootController& overlay, const Node& element, Vec2 point) {

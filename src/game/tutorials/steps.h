@@ -11,6 +11,9 @@ namespace engine {
 class Input;
 class Node;
 }  // namespace engine
+namespace game::camera {
+class HudFacade;
+}
 namespace windows {
 class ITouchLocker;
 }
@@ -27,6 +30,8 @@ Hold Activate(ITutorialViewRootController& overlay);
 /// Lifts a piece of UI above the darkening.
 Hold Highlight(engine::Node& element);
 Hold LockTouches(windows::ITouchLocker& touchLocker);
+/// Touches go through the episode's HUD as if it were not there.
+Hold LockHud(const camera::HudFacade& hud);
 
 /// For the camera's moves, its zoom and the items.
 template <class Lockable>

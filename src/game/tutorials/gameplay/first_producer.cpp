@@ -33,7 +33,7 @@ class TutorialFirstProducer final : public ITutorial<> {
     _itemModel = _producerModel->ItemsInside().front();
     if (IsItemFound()) co_return Outcome::Passed;
 
-    const Hold camera = _spotlight.LockCamera();
+    const Hold scene = _spotlight.LockScene();
     co_await ShowProducer();
     if (!IsItemFound()) co_await ShowItem();
     co_return Outcome::Passed;

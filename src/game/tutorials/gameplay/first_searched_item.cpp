@@ -49,13 +49,13 @@ class TutorialFirstSearchedItem final : public ITutorial<> {
 
   Task<> ShowItem(Ref<episode::SearchedItemViewModel> item) {
     Hold overlay = Activate(_overlay);
-    Hold camera = _spotlight.LockCamera();
+    Hold scene = _spotlight.LockScene();
     co_await _spotlight.FlyTo(item->Model()->Position());
     _spotlight.CutHole(item->Position().Value(), kHoleScale);
     _spotlight.AskForTap(item->Position().Value(), TutorialTexts::ItemTap);
     co_await _spotlight.NextFind();
     overlay.Dispose();
-    camera.Dispose();
+    scene.Dispose();
     co_await _spotlight.PauseAfterFind();
   }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/camera/camera_move.h"
 #include "game/camera/camera_zoom.h"
+#include "game/camera/hud_facade.h"
 #include "game/episode/items/items_setup.h"
 #include "game/episode/items/render_camera_switch.h"
 #include "game/episode/messages.h"
@@ -24,18 +25,21 @@ constexpr Vec2 kHandFromTarget{0.23f, 0};
 }  // namespace
 
 Spotlight::Spotlight(ITutorialViewRootController& overlay, windows::ITouchLocker& touchLocker,
-                     camera::ICameraMove& cameraMove, camera::ICameraZoom& cameraZoom,
+                     camera::ICameraMove& cameraMove, camera::ICameraZoom& cameraZoom, camera::HudFacade& hud,
                      const episode::IRenderCameraSwitchDataProvider& cameraSwitch,
                      const episode::IEpisodeItemsProvider& items, core::IMessageBrokerService& broker)
     : _overlay(overlay),
       _touchLocker(touchLocker),
       _cameraMove(cameraMove),
       _cameraZoom(cameraZoom),
+      _hud(hud),
       _cameraSwitch(cameraSwitch),
       _items(items),
       _broker(broker) {}
 
-Hold Spotlight::LockCamera() { return Hold::Both(Lock(_cameraMove), Lock(_cameraZoom)); }
+Hold Spotlight::LockScene() {
+  return Hold::Both(Hold::Both(Lock(_cameraMove), Lock(_cameraZoom)), LockHud(*_hud));
+}
 
 Task<> Spotlight::FlyTo(Vec2 point) {
   const Hold touches = LockTouches(_touchLocker);

@@ -23,12 +23,13 @@ namespace game::tutorials {
 class Spotlight {
  public:
   Spotlight(ITutorialViewRootController& overlay, windows::ITouchLocker& touchLocker,
-            camera::ICameraMove& cameraMove, camera::ICameraZoom& cameraZoom,
+            camera::ICameraMove& cameraMove, camera::ICameraZoom& cameraZoom, camera::HudFacade& hud,
             const episode::IRenderCameraSwitchDataProvider& cameraSwitch,
             const episode::IEpisodeItemsProvider& items, core::IMessageBrokerService& broker);
 
-  /// Its moves and its zoom.
-  Hold LockCamera();
+  /// The camera's moves and zoom, and the HUD: a button that showed in the hole would open its window under
+  /// the darkening, where it cannot be closed.
+  Hold LockScene();
   /// Touches are locked on the way.
   runtime::Task<> FlyTo(engine::Vec2 point);
   void CutHole(engine::Vec2 point, float scaleFactor);
@@ -47,6 +48,7 @@ class Spotlight {
   windows::ITouchLocker& _touchLocker;
   camera::ICameraMove& _cameraMove;
   camera::ICameraZoom& _cameraZoom;
+  runtime::Ref<camera::HudFacade> _hud;
   const episode::IRenderCameraSwitchDataProvider& _cameraSwitch;
   const episode::IEpisodeItemsProvider& _items;
   core::IMessageBrokerService& _broker;

@@ -1,6 +1,4 @@
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "game/camera/camera_move.h"
 #include "game/camera/camera_zoom.h"
@@ -23,13 +21,6 @@ using namespace runtime;
 constexpr Vec2 kBubbleFromCentre{0, 0.5f};
 constexpr float kPauseAfterZoomSeconds = 1;
 
-Hold IgnoreTouches(Ref<Canvas> canvas) {
-  canvas->SetReceivesTouches(false);
-  return Hold::OnDispose([canvas] {
-    if (canvas) canvas->SetReceivesTouches(true);
-  });
-}
-
 class TutorialZoom final : public ITutorial<> {
  public:
   TutorialZoom(camera::HudFacade& hud, camera::ICameraMove& cameraMove, camera::ICamerasProvider& cameras,
@@ -44,7 +35,7 @@ class TutorialZoom final : public ITutorial<> {
 
   Task<Outcome> Execute() override {
     const Hold moves = Lock(_cameraMove);
-    const Hold hud = IgnoreTouches(_hud->RootCanvasRectangle->GetNode().RequireComponent<Canvas>());
+    const Hold hud = LockHud(*_hud);
     const Hold items = Lock(_itemsLocker);
 
     Hold overlay = Activate(_overlay);

@@ -54,7 +54,7 @@ class TutorialCollections final : public ITutorial<>, public WindowGuide<WindowC
     const Hold overlay = Activate(_overlay);
     _hooks = HandHooksTo(_button, &ButtonCollections::SetWindowPayload, /*disableClose=*/false);
     _overlay.ShowDarken(/*disableRaycast=*/false);
-    co_await CameraSettled();
+    co_await NextFrame();
 
     _highlight = Highlight(_button->GetNode());
     const Vec2 edge = core::WorldPositionForNormalizedPointInRect(_button->GetNode().Rect(), kRightMiddle);

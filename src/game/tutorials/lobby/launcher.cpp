@@ -5,6 +5,7 @@
 #include "game/lobby/pins_setup.h"
 #include "game/progress/active_narrative_episode.h"
 #include "game/tutorials/installers.h"
+#include "game/tutorials/lobby/map_focus.h"
 #include "game/tutorials/schedule.h"
 #include "game/tutorials/tutorial_service.h"
 #include "runtime/container.h"
@@ -98,6 +99,7 @@ class TutorialSeasonUnlockSwitchOff final : public IInitializable {
 void TutorialInstallerLobby::InstallBindings(Container& container) {
   container.Bind<TutorialLobbyLauncher, flow::ITutorialLobbyLauncher>();
   container.Bind<TutorialSeasonUnlockSwitchOff>();
+  container.Bind<MapFocus>();
 }
 
 }  // namespace game::tutorials

@@ -1,9 +1,8 @@
 #include "engine/scene/node.h"
-#include "game/camera/camera_move.h"
-#include "game/camera/camera_zoom.h"
 #include "game/lobby/season_locker_presenter.h"
 #include "game/lobby/window_season_unlock.h"
 #include "game/tutorials/lobby/lobby_tutorials.h"
+#include "game/tutorials/lobby/map_focus.h"
 #include "game/tutorials/lobby/window_guide.h"
 #include "runtime/container.h"
 #include "windows/controls/text_views.h"
@@ -24,21 +23,20 @@ class TutorialSeasonUnlock final : public ITutorial<SeasonUnlockPayload>,
  public:
   using Payload = SeasonUnlockPayload;
 
-  TutorialSeasonUnlock(ITutorialViewRootController& overlay, camera::ICameraMove& cameraMove,
-                       camera::ICameraZoom& cameraZoom)
-      : _overlay(overlay), _cameraMove(cameraMove), _cameraZoom(cameraZoom) {}
+  TutorialSeasonUnlock(ITutorialViewRootController& overlay, MapFocus& focus)
+      : _overlay(overlay), _focus(focus) {}
 
   Task<Outcome> Execute(Payload payload) override {
     SeasonLockerPresenter& locker = payload.SeasonLockerPresenter;
     // Buying is the only way out of the window, so a player short of coins has to earn them first.
     if (!locker.CanAfford()) co_return Outcome::StillDue;
 
-    _cameraLocks = Hold::Both(Lock(_cameraMove), Lock(_cameraZoom));
+    _cameraLocks = _focus.LockCamera();
     const Hold overlay = Activate(_overlay);
     _overlay.ShowDarken(/*disableRaycast=*/false);
-    co_await CameraSettled();
-
     Node& lockImage = locker.View().LockImageView->GetNode();
+    co_await _focus.BringIntoView(lockImage);
+
     _highlight = Highlight(lockImage);
     PointAt(_overlay, lockImage, kHandOnLock);
     const Hold hooks = HandHooksTo(Ref<SeasonLockerPresenter>(&locker, lockImage),
@@ -62,8 +60,7 @@ class TutorialSeasonUnlock final : public ITutorial<SeasonUnlockPayload>,
   void OnWindowBeginClosing() override { Finish(Outcome::Passed); }
 
   ITutorialViewRootController& _overlay;
-  camera::ICameraMove& _cameraMove;
-  camera::ICameraZoom& _cameraZoom;
+  MapFocus& _focus;
   Hold _cameraLocks;
   Hold _highlight;
 };

@@ -2,12 +2,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/camera/camera_move.h"
-#include "game/camera/camera_zoom.h"
 #include "game/lobby/pin_views.h"
 #include "game/lobby/pins_setup.h"
 #include "game/lobby/window_episode_start.h"
 #include "game/tutorials/lobby/lobby_tutorials.h"
+#include "game/tutorials/lobby/map_focus.h"
 #include "game/tutorials/lobby/window_guide.h"
 #include "game/tutorials/texts.h"
 #include "runtime/container.h"
@@ -30,24 +29,20 @@ constexpr Vec2 kHandOnPlay{0.8f, 0.5f};
 class TutorialWhatIsQuest final : public ITutorial<>, public WindowGuide<WindowEpisodeStart> {
  public:
   TutorialWhatIsQuest(ITutorialViewRootController& overlay, windows::ITouchLocker& touchLocker,
-                      camera::ICameraMove& cameraMove, camera::ICameraZoom& cameraZoom,
-                      lobby::IPinsSetup& pins, const Input& input, FrameClock& clock)
+                      MapFocus& focus, lobby::IPinsSetup& pins, const Input& input, FrameClock& clock)
       : _overlay(overlay),
         _touchLocker(touchLocker),
-        _cameraMove(cameraMove),
-        _cameraZoom(cameraZoom),
+        _focus(focus),
         _pin(pins.PinNarrative()),
         _input(input),
         _inWindow(clock) {}
 
   Task<Outcome> Execute() override {
     if (!_pin) co_return Outcome::Passed;
-    const Hold moves = Lock(_cameraMove);
-    // A wheel would pull the pin from under the hand.
-    const Hold zoom = Lock(_cameraZoom);
+    const Hold camera = _focus.LockCamera();
     const Hold overlay = Activate(_overlay);
     _overlay.ShowDarken(/*disableRaycast=*/false);
-    co_await CameraSettled();
+    co_await _focus.BringIntoView(_pin->GetNode());
 
     HighlightPinWithDescription();
     PointAt(_overlay, _pin->ButtonPlay->GetNode(), kHandOnPin);
@@ -88,8 +83,7 @@ class TutorialWhatIsQuest final : public ITutorial<>, public WindowGuide<WindowE
 
   ITutorialViewRootController& _overlay;
   windows::ITouchLocker& _touchLocker;
-  camera::ICameraMove& _cameraMove;
-  camera::ICameraZoom& _cameraZoom;
+  MapFocus& _focus;
   Ref<NarrativeEpisodePinView> _pin;
   const Input& _input;
   Hold _highlight;

@@ -53,7 +53,4 @@ class WindowGuide : public runtime::Trackable {
   runtime::Subject<Outcome> _finished;
 };
 
-/// The lobby's camera reaches its place on the map only in the frame after the pins are made.
-inline runtime::Task<> CameraSettled() { return runtime::DelayFrames(2); }
-
 }  // namespace game::tutorials
