@@ -11,29 +11,8 @@ namespace platform {
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kNapMs = 250;
-
-/// Keeps frames on a beat, with vsync or without.
-class FramePacer {
- public:
-  /// Sleeps until the next frame is due, and gives the seconds since the previous one.
-  double AwaitFrame(int framesPerSecond) {
-    if (framesPerSecond > 0) {
-      const auto period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
-      // A slightly late frame is made up for; a stall is not.
-      _due = std::max(_due + period, Clock::now() - period);
-      std::this_thread::sleep_until(_due);
-    }
-    const Clock::time_point now = Clock::now();
-    return std::chrono::duration<double>(now - std::exchange(_previous, now)).count();
-  }
-
- private:
-  Clock::time_point _previous = Clock::now();
-  Clock::time_point _due;
-};
 
 }  // namespace
 
@@ -51,19 +30,31 @@ Ports Desktop::GetPorts() {
 }
 
 void Desktop::Run(Engine& engine) {
-  FramePacer pacer;
-  while (!_window.IsClosed() && !engine.Failure()) {
-    const double elapsed = pacer.AwaitFrame(_device.TargetFrameRate());
-    _window.ReadEvents(engine);
-    engine.Step(elapsed);
-    DoChores();
-    if (_window.IsMinimised()) {
-      SleepWhileMinimised(engine);
-    } else {
-      _window.Draw(engine.Draw());
-      _window.Present();
-    }
+  while (!_window.IsClosed() && !engine.Failure()) RunFrame(engine);
+}
+
+void Desktop::RunFrame(Engine& engine) {
+  const double elapsed = AwaitFrame();
+  _window.ReadEvents(engine);
+  engine.Step(elapsed);
+  DoChores();
+  if (_window.IsMinimised()) {
+    SleepWhileMinimised(engine);
+  } else {
+    _window.Draw(engine.Draw());
+    _window.Present();
   }
+}
+
+double Desktop::AwaitFrame() {
+  if (const int framesPerSecond = _device.TargetFrameRate(); framesPerSecond > 0) {
+    const auto period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
+    // A slightly late frame is made up for; a stall is not.
+    _frameDue = std::max(_frameDue + period, Clock::now() - period);
+    std::this_thread::sleep_until(_frameDue);
+  }
+  const Clock::time_point now = Clock::now();
+  return std::chrono::duration<double>(now - std::exchange(_previousFrame, now).value_or(now)).count();
 }
 
 void Desktop::SleepWhileMinimised(Engine& engine) {

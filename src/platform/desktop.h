@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -27,8 +28,14 @@ class Desktop {
   /// Plays until the window is closed or the engine fails, at the frame rate that the game has asked for.
   /// While the window is minimised the game stands still and is silent.
   void Run(engine::Engine& engine);
+  /// One turn of `Run`.
+  void RunFrame(engine::Engine& engine);
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Sleeps until the next frame is due, with vsync or without, and gives the seconds since the previous one.
+  double AwaitFrame();
   void SleepWhileMinimised(engine::Engine& engine);
   void DoChores();
 
@@ -40,6 +47,8 @@ class Desktop {
   std::unique_ptr<ISpeakers> _speakers;
   std::unique_ptr<INotifier> _notifier;
   Reminders _reminders;
+  std::optional<Clock::time_point> _previousFrame;
+  Clock::time_point _frameDue;
 };
 
 }  // namespace platform

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
-#include "platform/pixel_file.h"
+#include "platform/sdl_texture.h"
 #include "runtime/log.h"
 
 namespace platform {
@@ -15,7 +17,8 @@ namespace {
 using namespace engine;
 
 constexpr glm::ivec2 kWidestShape{9, 16};
-constexpr int kBytesPerPixel = 4;
+/// Loading has paused when this many frames have gone by without it.
+constexpr int kFramesOfPause = 3;
 constexpr Rgba kBarColor{0x24, 0x1b, 0x14, 0xff};
 
 // The draw list's vertices go to SDL as they are.
@@ -44,28 +47,28 @@ Viewport Viewport::Fit(glm::ivec2 windowPixels) {
 
 class Renderer::Texture final : public ITexture {
  public:
-  Texture(SDL_Renderer* renderer, std::filesystem::path file) : _renderer(renderer), _file(std::move(file)) {
-    Upload();
+  Texture(SDL_Renderer* renderer, const std::filesystem::path& file)
+      : _renderer(renderer), _file(file), _waiting(file) {}
+
+  bool IsWaiting() const { return _waiting.has_value(); }
+
+  /// Uploads it when it is still waiting. Null after a failed `Reload`.
+  SDL_Texture* Get() const {
+    if (_waiting) _texture = LoadTexture(_renderer, *std::exchange(_waiting, std::nullopt));
+    return _texture.get();
   }
 
-  /// Null after a failed `Upload`.
-  SDL_Texture* Get() const { return _texture.get(); }
-
-  void Upload() {
+  void Reload() {
     _texture.reset();
-    const Pixels pixels = ReadPixelFile(_file);
-    _texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     pixels.width, pixels.height));
-    if (!_texture ||
-        SDL_UpdateTexture(Get(), nullptr, pixels.rgba.data(), pixels.width * kBytesPerPixel) != 0)
-      throw std::runtime_error(fmt::format("{}: {}", _file.string(), SDL_GetError()));
-    SDL_SetTextureBlendMode(Get(), SDL_BLENDMODE_BLEND);
+    _waiting.emplace(_file);
+    Get();
   }
 
  private:
   SDL_Renderer* _renderer;
   std::filesystem::path _file;
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _texture{nullptr, SDL_DestroyTexture};
+  mutable std::optional<PixelFile> _waiting;
+  mutable SdlTexture _texture;
 };
 
 Renderer::Renderer(SDL_Window& window)
@@ -82,12 +85,13 @@ std::shared_ptr<ITexture> Renderer::Load(const std::filesystem::path& file) {
   auto texture = std::make_shared<Texture>(_renderer, file);
   std::erase_if(_textures, [](const auto& known) { return known.expired(); });
   _textures.push_back(texture);
+  _framesSinceLoad = 0;
   return texture;
 }
 
 void Renderer::ReloadTextures() {
   for (const auto& known : _textures)
-    if (const auto texture = known.lock()) runtime::LogFailures([&] { texture->Upload(); });
+    if (const auto texture = known.lock()) runtime::LogFailures([&] { texture->Reload(); });
 }
 
 glm::ivec2 Renderer::WindowPixels() const {
@@ -122,6 +126,21 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void Renderer::Present() { SDL_RenderPresent(_renderer); }
+void Renderer::Present() {
+  SDL_RenderPresent(_renderer);
+  if (_framesSinceLoad < kFramesOfPause)
+    ++_framesSinceLoad;
+  else
+    UploadOneWaiting();
+}
+
+void Renderer::UploadOneWaiting() {
+  for (const auto& known : _textures) {
+    if (const auto texture = known.lock(); texture && texture->IsWaiting()) {
+      texture->Get();
+      return;
+    }
+  }
+}
 
 }  // namespace platform

@@ -22,6 +22,10 @@ struct Viewport {
 };
 
 /// Draws a draw list into a window, one call a batch. It outlives the textures it has loaded.
+///
+/// A loaded page is decoded and uploaded when it is first drawn, or else, one a frame, once loading has
+/// paused. By then the scene that was left has freed its pages, and the work falls into the wait behind
+/// the loading screen. So `Draw` and `Present` throw when a page's pixels turn out to be damaged.
 class Renderer final : public engine::ITextureLoader {
  public:
   explicit Renderer(SDL_Window& window);
@@ -38,8 +42,11 @@ class Renderer final : public engine::ITextureLoader {
  private:
   class Texture;
 
+  void UploadOneWaiting();
+
   SDL_Renderer* _renderer;
   std::vector<std::weak_ptr<Texture>> _textures;
+  int _framesSinceLoad = 0;
 };
 
 }  // namespace platform

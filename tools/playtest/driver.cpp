@@ -32,7 +32,7 @@ struct Driver::Run {
         preferences(platform::OpenPreferences(folder.PreferencesFile())),
         http(MakePacedHttp(platform::MakeHttpClient(), kFrameSeconds)),
         reminders(folder.RemindersFile(), driver._device, nullptr),
-        engine({driver._device, *preferences, *http, driver._textures, driver._audio, reminders}, settings) {}
+        engine(driver._options.ports.value_or(Ports{driver._device, *preferences, *http, driver._textures, driver._audio, reminders}), settings) {}
 
   platform::DataFolder folder;
   std::unique_ptr<IPreferences> preferences;
@@ -83,7 +83,7 @@ void Driver::Frames(int count) {
   Engine& engine = GetEngine();
   for (int i = 0; i < count && !engine.Failure(); ++i) {
     _device.Advance(kFrameSeconds);
-    engine.Step(kFrameSeconds);
+    _options.step ? _options.step(engine) : engine.Step(kFrameSeconds);
     _run->reminders.ShowDue();
   }
   if (engine.Failure()) throw std::runtime_error(*engine.Failure());

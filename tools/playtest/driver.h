@@ -31,6 +31,10 @@ struct DriverOptions {
   std::optional<std::chrono::system_clock::time_point> startTime;
   /// Is given each new engine, with the game's components registered.
   std::function<void(engine::Engine&)> start = app::StartGame;
+  /// For the benchmarks, which play at a real window: other ports than the driver's own, and another way to
+  /// run a frame.
+  std::optional<engine::Ports> ports;
+  std::function<void(engine::Engine&)> step;
 };
 
 /// Plays the real game on its real content and data folder, without a window and on a virtual clock.

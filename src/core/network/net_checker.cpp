@@ -64,6 +64,8 @@ void NetCheckerAsync::Dispose() {
 Task<> NetCheckerAsync::KeepChecking() {
   while (_config.RunTimeBaseCheck) {
     co_await CheckConnectionAsync({});
+    // With nowhere to ask, the answer cannot change.
+    if (_config.Rule.Target.empty()) break;
     co_await Delay(_config.CheckInterval);
   }
 }

@@ -87,7 +87,7 @@ void ShapeRenderer::OnInit() {
 
 void ShapeRenderer::Draw(Painter& painter) const {
   if (!_polygons) return;
-  const Affine& toPicture = painter.ToPicture();
+  const Affine toPicture = painter.ToPicture();
   const Bounds visible = toPicture.Inverse().Box({Vec2(0), GetEngine().GetScreen().size});
   const float pixel = 1 / painter.PixelsPerUnit();
   DrawBatch& batch = painter.Triangles(_bounds);
@@ -96,9 +96,11 @@ void ShapeRenderer::Draw(Painter& painter) const {
     const Rgba solid = Rgba::From(polygon.color);
     const Rgba clear{solid.r, solid.g, solid.b, 0};
     const int first = static_cast<int>(batch.vertices.size());
-    for (size_t i = 0; i < polygon.points.size(); ++i) {
-      batch.vertices.push_back({toPicture.Point(polygon.points[i]), solid, {}});
-      batch.vertices.push_back({toPicture.Point(polygon.points[i] + polygon.fringe[i] * pixel), clear, {}});
+    batch.vertices.resize(first + 2 * polygon.points.size());
+    Vertex* vertex = &batch.vertices[first];
+    for (const Vec2* fringe = polygon.fringe.data(); const Vec2 point : polygon.points) {
+      *vertex++ = {toPicture.Point(point), solid, {}};
+      *vertex++ = {toPicture.Point(point + *fringe++ * pixel), clear, {}};
     }
     const auto added =
         batch.indices.insert(batch.indices.end(), polygon.indices.begin(), polygon.indices.end());
