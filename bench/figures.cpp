@@ -1,4 +1,5 @@
-// Runs the game and the floor in turns, each in a process of its own, and prints the figures with their goals.
+// Runs the game and the floor in turns, each in a process of its own, and prints the figures with their
+// goals.
 
 #include <fmt/format.h>
 

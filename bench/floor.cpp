@@ -38,10 +38,12 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     for (const RecordedFrame::Call& call : frame.calls) {
       platform::SdlTexture& texture = textures[call.textureFile];
-      if (!texture && !call.textureFile.empty()) texture = platform::LoadTexture(renderer, platform::PixelFile(call.textureFile));
+      if (!texture && !call.textureFile.empty())
+        texture = platform::LoadTexture(renderer, platform::PixelFile(call.textureFile));
       SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&call.clip) ? nullptr : &call.clip);
-      SDL_RenderGeometry(renderer, texture.get(), call.vertices.data(), static_cast<int>(call.vertices.size()),
-                         call.indices.data(), static_cast<int>(call.indices.size()));
+      SDL_RenderGeometry(renderer, texture.get(), call.vertices.data(),
+                         static_cast<int>(call.vertices.size()), call.indices.data(),
+                         static_cast<int>(call.indices.size()));
     }
     SDL_RenderPresent(renderer);
     frameMs.push_back(NowMs() - start);

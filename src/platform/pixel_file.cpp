@@ -71,7 +71,9 @@ Pixels ReadPixelFile(const std::filesystem::path& file) {
   const PixelFile page(file);
   Pixels pixels{page.Width(), page.Height()};
   pixels.rgba.reserve(static_cast<std::size_t>(page.Height()) * page.BytesPerRow());
-  page.Decode([&](const PixelBand& band) { pixels.rgba.insert(pixels.rgba.end(), band.rgba.begin(), band.rgba.end()); });
+  page.Decode([&](const PixelBand& band) {
+    pixels.rgba.insert(pixels.rgba.end(), band.rgba.begin(), band.rgba.end());
+  });
   return pixels;
 }
 

@@ -12,8 +12,8 @@ SdlTexture LoadTexture(SDL_Renderer* renderer, const PixelFile& page) {
   const auto require = [&](bool done) {
     if (!done) throw std::runtime_error(page.Path().string() + ": " + SDL_GetError());
   };
-  SdlTexture texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.Width(), page.Height()));
+  SdlTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       page.Width(), page.Height()));
   require(texture != nullptr);
   page.Decode([&](const PixelBand& band) {
     const SDL_Rect area{0, band.top, page.Width(), band.rows};

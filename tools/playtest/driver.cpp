@@ -32,7 +32,9 @@ struct Driver::Run {
         preferences(platform::OpenPreferences(folder.PreferencesFile())),
         http(MakePacedHttp(platform::MakeHttpClient(), kFrameSeconds)),
         reminders(folder.RemindersFile(), driver._device, nullptr),
-        engine(driver._options.ports.value_or(Ports{driver._device, *preferences, *http, driver._textures, driver._audio, reminders}), settings) {}
+        engine(driver._options.ports.value_or(
+                   Ports{driver._device, *preferences, *http, driver._textures, driver._audio, reminders}),
+               settings) {}
 
   platform::DataFolder folder;
   std::unique_ptr<IPreferences> preferences;
