@@ -16,7 +16,7 @@ class UIRootFactory final : public IUIRootFactory {
 
   void CreateUIRoot() override {
     if (_root) return;
-    _root = _instantiator.Instantiate<windows::UIRoot>(_content.LoadTemplateResource("UIManagement/UIRoot"));
+    _root = _instantiator.Instantiate<windows::UIRoot>(_content.LoadTemplateResource(UIRootTemplatePath));
     _root->GetNode().SetAsLastSibling();
   }
   Node& UIRoot() override {
@@ -29,6 +29,8 @@ class UIRootFactory final : public IUIRootFactory {
   }
 
  private:
+  static constexpr const char* UIRootTemplatePath = "UIManagement/UIRoot";
+
   ContentStore& _content;
   Instantiator& _instantiator;
   runtime::Ref<windows::UIRoot> _root;

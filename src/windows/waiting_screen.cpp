@@ -15,18 +15,33 @@ using namespace runtime;
 namespace windows {
 namespace {
 
+class WaitingScreenFactory final : public IWaitingScreenFactory {
+ public:
+  WaitingScreenFactory(ContentStore& content, Instantiator& instantiator)
+      : _instantiator(instantiator), _template(content.LoadTemplateResource(TemplatePath)) {}
+
+  WaitingScreen& CreateWaitingScreen(Node& root) override {
+    return _instantiator.Instantiate<WaitingScreen>(_template, &root);
+  }
+
+ private:
+  static constexpr const char* TemplatePath = "UIManagement/WaitingScreen";
+
+  Instantiator& _instantiator;
+  TemplatePtr _template;
+};
+
 class WaitingScreenService final : public IWaitingScreenService {
  public:
   WaitingScreenService(IUIRootFactory& uiRoot, ContentStore& content, Instantiator& instantiator)
-      : _uiRoot(uiRoot),
-        _instantiator(instantiator),
-        _template(content.LoadTemplateResource("UIManagement/WaitingScreen")) {}
+      : _uiRoot(uiRoot), _factory(content, instantiator) {}
 
   bool IsOpen() const override { return static_cast<bool>(_currentScreen); }
   void Open(const WaitingScreenConfiguration& configuration) override {
     if (IsOpen()) return;
-    _currentScreen = _instantiator.Instantiate<WaitingScreen>(_template, &_uiRoot.UIRoot());
+    _currentScreen = _factory.CreateWaitingScreen(_uiRoot.UIRoot());
     _currentScreen->Construct(configuration);
+    _onDestroyed = _currentScreen->Destroyed().Subscribe([this] { _currentScreen = nullptr; });
   }
   void Close() override {
     if (IsOpen()) _currentScreen->Close();
@@ -34,9 +49,9 @@ class WaitingScreenService final : public IWaitingScreenService {
 
  private:
   IUIRootFactory& _uiRoot;
-  Instantiator& _instantiator;
-  TemplatePtr _template;
+  WaitingScreenFactory _factory;
   Ref<WaitingScreen> _currentScreen;
+  Subscription _onDestroyed;
 };
 
 using Builder = WaitingScreenConfiguration::Builder;

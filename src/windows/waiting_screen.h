@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "runtime/observable.h"
 #include "runtime/ref.h"
 
 namespace engine {
@@ -41,13 +42,24 @@ class WaitingScreen final : public engine::Component {
  public:
   void Construct(const WaitingScreenConfiguration& configuration);
   void Close();
+  /// At the end of the frame in which it closes.
+  runtime::Observable<> Destroyed() const { return _destroyed; }
 
  private:
   void Describe(engine::Settings& setting) override;
   void OnInit() override;
+  void OnTeardown() override { _destroyed.Emit(); }
   void CloseAfter(const WaitingScreenConfiguration::Action& action);
 
   runtime::Ref<engine::Button> _closeButton;
+  runtime::Subject<> _destroyed;
+};
+
+class IWaitingScreenFactory {
+ public:
+  virtual ~IWaitingScreenFactory() = default;
+  /// As the last child of `root`.
+  virtual WaitingScreen& CreateWaitingScreen(engine::Node& root) = 0;
 };
 
 /// The one modal "please wait" screen, in front of all windows. It closes by itself after a while.

@@ -7,21 +7,28 @@
 namespace windows {
 
 /// Loads the templates of a scene's windows ahead of need. Without it each loads on its first opening.
-class IWindowsLoader {
+class IWindowsPreloader {
  public:
-  virtual ~IWindowsLoader() = default;
+  virtual ~IWindowsPreloader() = default;
   virtual runtime::Task<> Preload() = 0;
   virtual void Release() = 0;
 };
 
-class ILobbyWindowsLoader : public IWindowsLoader {};
+class ILobbyWindowsLoader : public IWindowsPreloader {};
 
-class IJourneyWindowsLoader : public IWindowsLoader {};
+class IJourneyWindowsLoader : public IWindowsPreloader {};
 
-class IGameWindowsLoader : public IWindowsLoader {
+class IGameWindowsLoader : public IWindowsPreloader {
  public:
   runtime::Task<> Preload() final { return Preload(WindowGameSceneContext::All); }
   virtual runtime::Task<> Preload(WindowGameSceneContext context) = 0;
+};
+
+/// For a loader that is tied to no scene. The game has none.
+class IWindowsLoader {
+ public:
+  virtual ~IWindowsLoader() = default;
+  virtual runtime::Task<> LoadWindowTemplates() = 0;
 };
 
 /// Binds the three loaders and `IWindowsAddressesProvider`.

@@ -190,7 +190,7 @@ class WindowsService final : public IWindowsService {
 
   IUIRootFactory& _uiRoot;
   ITouchLocker& _touchLocker;
-  std::unique_ptr<WindowsFactory> _factory;
+  std::unique_ptr<IWindowsFactory> _factory;
   bool _initialized = false;
   std::vector<Entry> _stack;
   bool _isOpening = false;

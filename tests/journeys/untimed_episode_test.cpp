@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/user_data/save_trigger.h"
 #include "game/collections/collections.h"
 #include "game/episode/goals/goal_cell.h"
 #include "game/episode/items/item_views.h"
@@ -80,6 +81,28 @@ TEST(FinishingAnEpisode, QuittingAtAnyMomentAfterTheLastFindKeepsOnePayment) {
     EXPECT_EQ(player.Progress().CountOfCompletedEpisodesOfAllTypes, 1);
     EXPECT_THAT(player.Errors(), IsEmpty());
   }
+}
+
+TEST(FinishingAnEpisode, OneSavedWithEverythingFoundIsCompletedOnceOnResuming) {
+  Player player(SavedGame{.story = "1", .seasons = {{"Spring"}}, .coins = 0});
+  player.StartStoryEpisode();
+  player.GoBackToLobby();
+  for (const auto& item : player.Progress().NarrativeEpisodeUserModel.Items->SingleSearchedItemModels)
+    item->Find();
+  player.Get<core::ISaveTriggerProvider>().RequestSave();
+  player.Restart();
+
+  player.WaitForLobby();
+  player.TapOn("NarrativeEpisodePinView");
+  player.WaitForWindow("WindowEpisodeStart");
+  player.TapInWindow("Play");
+  player.WaitForWindow("WindowLevelComplete");
+  EXPECT_THAT(player.Find("SearchedItemView"), IsEmpty()) << "what was found stays found behind the window";
+  player.LeaveEndWindow();
+  EXPECT_EQ(player.Coins(), 50);
+  EXPECT_EQ(player.Progress().CountOfCompletedEpisodesOfAllTypes, 1);
+  EXPECT_EQ(player.Progress().NarrativeEpisodeUserModel.ID, "2");
+  EXPECT_THAT(player.Errors(), IsEmpty());
 }
 
 TEST(InterruptingAnEpisode, AfterQuittingTheSameItemsAreFoundAndReleased) {

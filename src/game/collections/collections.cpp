@@ -69,6 +69,7 @@ void CollectionsCommonInstaller::InstallBindings(Container& container) {
   container.Bind<CollectionsFacade, ICollectionsFacade>().Eager();
   container.Bind<CollectionItemView::Factory>();
   container.Bind<CollectionItemViewModel::Factory>();
+  container.Bind<CollectionItemModel::Factory>();
   container.Install<TooltipInstaller>();
   container.Bind<CollectionClaimButtonViewModel::Factory>();
 }

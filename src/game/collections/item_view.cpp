@@ -22,6 +22,11 @@ constexpr Vec2 kTopCenter{0.5f, 1};
 
 }  // namespace
 
+CollectionItemModel CollectionItemModel::Factory::Create(std::string itemID, const Flag* isFound,
+                                                         Flag* isShownInWindow, bool isItemMain) const {
+  return {std::move(itemID), isFound, isShownInWindow, isItemMain};
+}
+
 CollectionItemViewModel::CollectionItemViewModel(CollectionItemModel model, assets::IAssetsProvider& assets,
                                                  IUITooltip& tooltip,
                                                  core::ISheetDataProvider<CollectionItemConfig>& items,
@@ -34,14 +39,13 @@ void CollectionItemViewModel::BindModel(CollectionItemModel model) {
   _subscriptions.Clear();
   _model = std::move(model);
   Sprite.Set(_assets.GetAsset<engine::Sprite>(_model.ItemID));
-  if (_model.IsMainItem()) return;
+  if (_model.IsMainItem || !_model.IsFound) return;
 
-  CollectionItemUserModel& saved = *_model.Saved;
-  saved.IsFound.Subscribe(_subscriptions, [this](bool found) { Opacity.Set(found ? 1 : kMissingOpacity); });
-  if (!saved.IsFound.Value()) return;
-  saved.IsShownAsFoundInWindow.Where(std::logical_not()).Take(1).Subscribe(_subscriptions, [this, &saved] {
+  _model.IsFound->Subscribe(_subscriptions, [this](bool found) { Opacity.Set(found ? 1 : kMissingOpacity); });
+  if (!_model.IsFound->Value() || !_model.IsShownAsFoundInWindow) return;
+  _model.IsShownAsFoundInWindow->Where(std::logical_not()).Take(1).Subscribe(_subscriptions, [this] {
     WithAlert.Set(true);
-    saved.IsShownAsFoundInWindow.Set(true);
+    _model.IsShownAsFoundInWindow->Set(true);
     _saveTrigger.RequestSave();
   });
 }

@@ -26,11 +26,18 @@ class IUITooltip;
 
 /// One item as the window shows it.
 struct CollectionItemModel {
-  bool IsMainItem() const { return Saved == nullptr; }
+  using Flag = runtime::ReactiveProperty<bool>;
+
+  struct Factory {
+    CollectionItemModel Create(std::string itemID, const Flag* isFound, Flag* isShownInWindow,
+                               bool isItemMain) const;
+  };
 
   std::string ItemID;
-  /// Its saved flags. A collection's main item has none.
-  CollectionItemUserModel* Saved = nullptr;
+  /// The saved flags, which outlive the window. A collection's main item has neither.
+  const Flag* IsFound = nullptr;
+  Flag* IsShownAsFoundInWindow = nullptr;
+  bool IsMainItem = false;
 };
 
 class CollectionItemViewModel {

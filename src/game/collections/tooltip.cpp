@@ -29,7 +29,7 @@ class UITooltip final : public IUITooltip, public IPostFrameTickable {
     if (!_view) {
       _view = _instantiator.Instantiate<UITooltipView>(_assets.GetAsset<Template>("UITooltipView"),
                                                        &_uiRoot.UIRoot());
-      _view->Bind(_viewModel);
+      TooltipBinder::Bind(*_view, _viewModel);
     }
     _viewModel.Text.Set(text);
     // Forced: the canvas may have moved with its camera since this point was last shown.
@@ -53,14 +53,15 @@ class UITooltip final : public IUITooltip, public IPostFrameTickable {
 }  // namespace
 
 void UITooltipView::Describe(Settings& setting) {
-  setting("Text", _text);
+  setting("Text", Text);
   setting("Bubble", _bubble);
 }
 
-void UITooltipView::Bind(const UITooltipViewModel& viewModel) {
-  viewModel.Text.Subscribe(Scope(), [this](const std::string& text) { _text->SetText(text); });
-  viewModel.IsActive.Subscribe(Scope(), [this](bool active) { GetNode().SetActive(active); });
-  viewModel.Position.Subscribe(Scope(), [this](Vec2 position) { GetNode().SetPosition(position); });
+void TooltipBinder::Bind(UITooltipView& view, const UITooltipViewModel& viewModel) {
+  viewModel.Text.Subscribe(view.Scope(), [&view](const std::string& text) { view.Text->SetText(text); });
+  viewModel.IsActive.Subscribe(view.Scope(), [&view](bool active) { view.GetNode().SetActive(active); });
+  viewModel.Position.Subscribe(view.Scope(),
+                               [&view](Vec2 position) { view.GetNode().SetPosition(position); });
 }
 
 void UITooltipView::UpdateLayout() {

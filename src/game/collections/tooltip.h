@@ -30,14 +30,19 @@ struct UITooltipViewModel {
 /// Its arrow stays on the point while its bubble slides sideways to remain on the screen.
 class UITooltipView final : public engine::Component, public engine::ILayoutHook {
  public:
-  void Bind(const UITooltipViewModel& viewModel);
   void UpdateLayout() override;
+
+  runtime::Ref<engine::Text> Text;
 
  private:
   void Describe(engine::Settings& setting) override;
 
-  runtime::Ref<engine::Text> _text;
   runtime::Ref<engine::Node> _bubble;
+};
+
+struct TooltipBinder {
+  /// For as long as both live.
+  static void Bind(UITooltipView& view, const UITooltipViewModel& viewModel);
 };
 
 /// Part of `CollectionsCommonInstaller`.

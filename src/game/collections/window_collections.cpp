@@ -49,9 +49,11 @@ void WindowCollections::AddPanel(CollectionUserModel& collection, const Collecti
   if (main) panel.Title->SetText(main->Localization);
 
   auto& items = Resolve<CollectionItemView::Factory>();
+  const auto& models = Resolve<CollectionItemModel::Factory>();
   for (CollectionItemUserModel& item : collection.Items)
-    items.Create(*panel.ItemsParent, CollectionItemModel{item.ItemID, &item});
-  items.Create(*panel.MainItemParent, CollectionItemModel{config.ItemMain});
+    items.Create(*panel.ItemsParent, models.Create(item.ItemID, &item.IsFound, &item.IsShownAsFoundInWindow,
+                                                   /*isItemMain=*/false));
+  items.Create(*panel.MainItemParent, models.Create(config.ItemMain, nullptr, nullptr, /*isItemMain=*/true));
   panel.CollectionClaimButtonView->Bind(
       Resolve<CollectionClaimButtonViewModel::Factory>().Create(collection));
 }

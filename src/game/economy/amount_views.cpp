@@ -35,7 +35,7 @@ template class ValuableBalanceView<CurrencyType>;
 CurrencyAmountViewModel::CurrencyAmountViewModel(core::IUserDataProvider<CurrencyStorage>& currencies,
                                                  CurrencyType type)
     : _following(
-          currencies.Data().GetReactiveProperty(type).Subscribe([this](int value) { _amount.Set(value); })) {}
+          currencies.Data().GetReactiveProperty(type).Subscribe([this](int value) { OnChange(value); })) {}
 
 void ValuableAmountView::Describe(Settings& setting) { setting("AmountText", _amountText); }
 

@@ -44,6 +44,8 @@ class CurrencyAmountViewModel : public IValuableAmountViewModel {
   CurrencyAmountViewModel(core::IUserDataProvider<CurrencyStorage>& currencies, rewards::CurrencyType type);
 
  private:
+  void OnChange(int value) { _amount.Set(value); }
+
   runtime::ReactiveProperty<int> _amount;
   runtime::Subscription _following;
 };

@@ -17,9 +17,7 @@ class CurrencyExchangeService final : public ICurrencyExchangeService {
                           core::ISaveTriggerProvider& saveTrigger)
       : _currencies(currencies), _receiver(receiver), _saveTrigger(saveTrigger) {}
 
-  bool CanExchange(const RewardCurrency& spend) override {
-    return Balance(spend) >= spend.Value && spend.Value >= 0;
-  }
+  bool CanExchange(const RewardCurrency& spend) override { return HasEnoughCurrency(spend); }
 
   int MaxCountOfValuableWithPrice(const RewardCurrency& spendForSingleReward) override {
     const int balance = Balance(spendForSingleReward);
@@ -31,7 +29,7 @@ class CurrencyExchangeService final : public ICurrencyExchangeService {
   }
 
   bool TryExchange(const RewardCurrency& spend, const RewardList& receive) override {
-    if (!CanExchange(spend)) return false;
+    if (!HasEnoughCurrency(spend)) return false;
     // A copy: whoever observes the payment may change the offer that the arguments belong to.
     const Transaction transaction{spend, receive};
     _currencies.Data().ChangeAmount(transaction.Price.CurrencyType, -transaction.Price.Value);
@@ -49,6 +47,9 @@ class CurrencyExchangeService final : public ICurrencyExchangeService {
   Observable<Transaction> OnSuccessExchange() const override { return _exchanged; }
 
  private:
+  bool HasEnoughCurrency(const RewardCurrency& spend) {
+    return Balance(spend) >= spend.Value && spend.Value >= 0;
+  }
   int Balance(const RewardCurrency& price) { return _currencies.Data().GetAmount(price.CurrencyType); }
 
   core::IUserDataProvider<CurrencyStorage>& _currencies;

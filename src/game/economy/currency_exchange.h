@@ -27,6 +27,10 @@ class ICurrencyExchangeService : public IExchangeEvents {
  public:
   /// Never for a negative price.
   virtual bool CanExchange(const rewards::RewardCurrency& spend) = 0;
+  /// What is bought makes no difference.
+  bool CanExchange(const rewards::RewardCurrency& spend, const rewards::RewardPtr& /*receive*/) {
+    return CanExchange(spend);
+  }
   /// Does nothing when the coins do not cover the price.
   virtual void Exchange(const rewards::RewardCurrency& spend, const rewards::RewardPtr& receive) = 0;
   /// How many units the player can pay for; 0 at a price of 0.

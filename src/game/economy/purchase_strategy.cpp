@@ -24,7 +24,8 @@ class PurchaseStrategy final : public IPurchaseStrategy {
                    ICurrencyExchangeService& exchange, IRewardReceiver& receiver)
       : _model(std::move(model)), _windows(windows), _exchange(exchange), _receiver(receiver) {}
 
-  bool IsPurchaseAvailable() override {
+  /// A lack of coins needs no answer here: the button is already disabled.
+  bool IsPurchaseAvailable(bool /*handleFail*/) override {
     const PurchasePayment& payment = _model->Payment.Value();
     return !payment.IsCurrency() || (payment.SpendCurrency && _exchange.CanExchange(*payment.SpendCurrency));
   }

@@ -11,7 +11,8 @@ namespace game::economy {
 class IPurchaseStrategy {
  public:
   virtual ~IPurchaseStrategy() = default;
-  virtual bool IsPurchaseAvailable() = 0;
+  /// `handleFail` is set when the player is asking, and lets the strategy answer a lack of coins.
+  virtual bool IsPurchaseAvailable(bool handleFail) = 0;
   /// `None` when the coins did not cover the price. Throws `std::out_of_range` for a payment of no type.
   virtual PurchaseRequestResult PurchaseRequest() = 0;
 };

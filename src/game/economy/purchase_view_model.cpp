@@ -22,7 +22,8 @@ PurchaseViewModel& PurchaseViewModel::SetModel(std::shared_ptr<PurchaseModel> mo
   _model->Payment.Subscribe(_subscriptions,
                             [this](const PurchasePayment& payment) { ObservePayment(payment); });
   _valuables.OnValuableChanged().Subscribe(_subscriptions, [this] {
-    if (_model->Payment.Value().IsCurrency()) ButtonViewModel.SetInteractable(IsPurchaseAvailable());
+    if (_model->Payment.Value().IsCurrency())
+      ButtonViewModel.SetInteractable(IsPurchaseAvailable(/*handleFail=*/false));
   });
   _model->PurchaseRequested().Subscribe(_subscriptions, [this] { RequestPurchase(); });
   return *this;
@@ -63,14 +64,15 @@ void PurchaseViewModel::SetArgumentsToLocalizationText(const LocalizationArgumen
 }
 
 void PurchaseViewModel::ObservePayment(const PurchasePayment& payment) {
-  if (!IsPurchaseAvailable()) ButtonViewModel.SetInteractable(false);
+  if (!IsPurchaseAvailable(/*handleFail=*/false)) ButtonViewModel.SetInteractable(false);
   if (!payment.LocalizationKey) return;
   TextViewModel.IsLocalized = true;
   TextViewModel.Text.SetAndForceNotify(fmt::format(fmt::runtime(*payment.LocalizationKey), GetTextIcon()));
 }
 
 void PurchaseViewModel::RequestPurchase() {
-  _result.Set(IsPurchaseAvailable() ? _strategy->PurchaseRequest() : PurchaseRequestResult::None);
+  _result.Set(IsPurchaseAvailable(/*handleFail=*/true) ? _strategy->PurchaseRequest()
+                                                       : PurchaseRequestResult::None);
 }
 
 std::string PurchaseViewModel::GetTextIcon() const {
@@ -78,6 +80,17 @@ std::string PurchaseViewModel::GetTextIcon() const {
   const PurchasePayment& payment = _model->Payment.Value();
   if (!payment.IsCurrency() || !payment.SpendCurrency) return {};
   return std::string(_sprites.GetTextSprite(payment.SpendCurrency->CurrencyType));
+}
+
+PurchaseModel& BindViewModel(const std::shared_ptr<PurchaseModel>& model, PurchaseViewModel& viewModel) {
+  viewModel.SetModel(model);
+  return *model;
+}
+
+PurchaseModel& BindAll(const std::shared_ptr<PurchaseModel>& model, PurchaseViewModel& viewModel,
+                       ITextButtonView& view) {
+  viewModel.SetModel(model).BindView(view);
+  return *model;
 }
 
 }  // namespace game::economy

@@ -17,7 +17,7 @@ class IValuableChangeObserver;
 /// button owns the view model:
 ///
 ///   _purchase = Resolve<PurchaseViewModel::Factory>().Create();
-///   _purchase->SetModel(model).BindView(*_button);
+///   BindAll(model, *_purchase, *_button);
 class PurchaseViewModel {
  public:
   using Factory = runtime::Factory<PurchaseViewModel>;
@@ -32,7 +32,9 @@ class PurchaseViewModel {
   PurchaseViewModel& BindView(windows::ITextView& view);
   PurchaseViewModel& BindView(windows::IButtonView& view);
 
-  bool IsPurchaseAvailable() const { return _strategy && _strategy->IsPurchaseAvailable(); }
+  bool IsPurchaseAvailable(bool handleFail) const {
+    return _strategy && _strategy->IsPurchaseAvailable(handleFail);
+  }
   /// The result of the latest attempt.
   const runtime::ReactiveProperty<PurchaseRequestResult>& OnPurchaseRequestResult() const { return _result; }
 
@@ -58,6 +60,24 @@ class PurchaseViewModel {
   std::unique_ptr<IPurchaseStrategy> _strategy;
   runtime::ReactiveProperty<PurchaseRequestResult> _result;
   runtime::CompositeDisposable _subscriptions;
+};
+
+/// Both give back the model; the second also binds the button.
+PurchaseModel& BindViewModel(const std::shared_ptr<PurchaseModel>& model, PurchaseViewModel& viewModel);
+PurchaseModel& BindAll(const std::shared_ptr<PurchaseModel>& model, PurchaseViewModel& viewModel,
+                       windows::ITextButtonView& view);
+
+class IPurchaseButtonViewModelFactory {
+ public:
+  virtual ~IPurchaseButtonViewModelFactory() = default;
+  /// May be null.
+  virtual std::unique_ptr<PurchaseViewModel> Create() = 0;
+};
+
+/// The factory that makes none. Buttons that sell something use `PurchaseViewModel::Factory`.
+class PurchaseButtonViewModelFactory final : public IPurchaseButtonViewModelFactory {
+ public:
+  std::unique_ptr<PurchaseViewModel> Create() override { return nullptr; }
 };
 
 }  // namespace game::economy

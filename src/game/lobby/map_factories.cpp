@@ -21,7 +21,7 @@ Node& CloudsFactory::Create(const std::string& seasonId) {
 
 Node& EpisodePinFactory::CreatePin(runtime::TypeId type, const std::string& seasonId) {
   Node& parent = _root.CreateOrGetCached();
-  const SeasonAreaScheme& area = _areas.GetSeasonAreaSchemeFor(seasonId);
+  const ISeasonAreaScheme& area = _areas.GetSeasonAreaSchemeFor(seasonId);
   auto& pin = _instantiator.Instantiate<EpisodePinView>(_assets.GetAsset<Template>(std::string(type.Name())),
                                                         &parent);
   pin.GetNode().SetPosition(type == runtime::TypeId::Of<StandardEpisodePinViewUnique>()

@@ -30,7 +30,7 @@ void UINavigationButtonAlertView::OnNotifyStart() {
   CreateSequence(&UINavigationButtonAlertView::ResetScale)
       .Append(TweenScale(Scope(), *_alertImage, Vec2(1), kPopSeconds).SetEase(Ease::OutBack));
   _bounceTimer.Dispose();
-  _bounceTimer = Scope().Every(kFirstBounceDelay, kBouncePeriod, [this] { AttractAttention(); });
+  _bounceTimer = Scope().Every(kFirstBounceDelay, kBouncePeriod, [this] { PlayBounceJump(); });
 }
 
 void UINavigationButtonAlertView::OnNotifyEnd() {
@@ -38,7 +38,7 @@ void UINavigationButtonAlertView::OnNotifyEnd() {
   StopAttention();
 }
 
-void UINavigationButtonAlertView::AttractAttention() {
+void UINavigationButtonAlertView::PlayBounceJump() {
   CreateSequence(&UINavigationButtonAlertView::ResetPosition)
       .Append(TweenLocalMove(Scope(), *_alertImage, _restPosition + Vec2(0, kBounceHeight), kRiseSeconds)
                   .SetEase(Ease::OutQuad)

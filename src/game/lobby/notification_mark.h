@@ -30,7 +30,7 @@ class UINavigationButtonAlertView final : public NotificationMarkView {
   void Destroy() override;
 
   /// One bounce now.
-  void AttractAttention();
+  void AttractAttention() { PlayBounceJump(); }
   /// Cuts the running animation off where it is.
   void StopAttention();
   void SetActive(bool active) { GetNode().SetActive(active); }
@@ -40,6 +40,7 @@ class UINavigationButtonAlertView final : public NotificationMarkView {
 
   void Describe(engine::Settings& setting) override;
   void OnInit() override;
+  void PlayBounceJump();
   /// Runs `reset` only when there was a sequence to replace.
   runtime::Sequence CreateSequence(Reset reset);
   void ResetPosition() { _alertImage->SetLocalPosition(_restPosition); }

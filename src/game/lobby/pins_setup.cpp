@@ -37,7 +37,7 @@ class PinsSetup final : public IPinsSetup {
 
   void CreatePins() override {
     if (const NarrativeEpisodeConfig* episode = _narrative.TryGetActiveNarrativeConfig()) {
-      const SeasonAreaScheme& area = _areas.GetSeasonAreaSchemeFor(episode->SeasonEpisode.SeasonID);
+      const ISeasonAreaScheme& area = _areas.GetSeasonAreaSchemeFor(episode->SeasonEpisode.SeasonID);
       _tasks.Start(_cameraMove.ForceMove(area.PositionLocationDefaultVector2(), 0));
     }
     for (const auto& [key, area] : _areas.AllSeasonsSchemes()) {
@@ -62,20 +62,23 @@ class PinsSetup final : public IPinsSetup {
 
  private:
   void CreateSeasonPins(const std::string& seasonId) {
-    if (HasUniquePin(seasonId)) _pins.Create<StandardEpisodePinViewUnique>(seasonId);
-
-    if (const NarrativeEpisodeConfig* episode = _narrative.TryGetActiveNarrativeConfigForSeason(seasonId)) {
-      _pinNarrative = _pins.Create<NarrativeEpisodePinView>(seasonId);
-      _pinNarrative->Character->SetSprite(PortraitOf(*episode, _assets));
-    } else {
+    CreateUniquePin(seasonId);
+    if (const NarrativeEpisodeConfig* episode = _narrative.TryGetActiveNarrativeConfigForSeason(seasonId))
+      CreateNarrativePin(*episode);
+    else
       _pins.Create<StandardEpisodePinView>(seasonId);
-    }
   }
 
-  bool HasUniquePin(const std::string& seasonId) {
-    if (_counts.GetStandardEpisodesCount(seasonId, /*fromUnique=*/true) <= 0) return false;
+  /// Only for a season that has unique episodes, from its first star on.
+  void CreateUniquePin(const std::string& seasonId) {
+    if (_counts.GetStandardEpisodesCount(seasonId, /*fromUnique=*/true) <= 0) return;
     const SeasonUserModel* season = _progress.Data().FindSeason(seasonId);
-    return !season || season->StarInt() > 0;
+    if (!season || season->StarInt() > 0) _pins.Create<StandardEpisodePinViewUnique>(seasonId);
+  }
+
+  void CreateNarrativePin(const NarrativeEpisodeConfig& episode) {
+    _pinNarrative = _pins.Create<NarrativeEpisodePinView>(episode.SeasonEpisode.SeasonID);
+    _pinNarrative->Character->SetSprite(PortraitOf(episode, _assets));
   }
 
   camera::ICameraMove& _cameraMove;

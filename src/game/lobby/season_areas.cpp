@@ -25,7 +25,8 @@ const SeasonAreaSchemes& LobbySeasonAreasSchemesProvider::AllSeasonsSchemes() {
   return _config->seasonAreaSchemes;
 }
 
-const SeasonAreaScheme& LobbySeasonAreasSchemesProvider::GetSeasonAreaSchemeFor(const std::string& seasonId) {
+const ISeasonAreaScheme& LobbySeasonAreasSchemesProvider::GetSeasonAreaSchemeFor(
+    const std::string& seasonId) {
   const SeasonAreaSchemes& schemes = AllSeasonsSchemes();
   const auto found = schemes.find(seasonId);
   if (found == schemes.end())

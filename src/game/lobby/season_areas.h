@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/math.h"
 
@@ -33,10 +34,26 @@ Vector2Serializable ToVector2Serializable(engine::Vec2 vector);
 inline engine::Vec2 ToVector2(Vector2Serializable vector) { return {vector.x, vector.y}; }
 
 /// Where a season's pins stand on the map, in world units.
-struct SeasonAreaScheme {
+struct ISeasonAreaScheme {
+  virtual ~ISeasonAreaScheme() = default;
   /// The place of the main pin and of the lock image.
-  engine::Vec2 PositionLocationDefaultVector2() const { return ToVector2(PositionLocationDefault); }
-  engine::Vec2 PositionLocationUniqueVector2() const { return ToVector2(PositionLocationUnique); }
+  virtual engine::Vec2 PositionLocationDefaultVector2() const = 0;
+  virtual engine::Vec2 PositionLocationUniqueVector2() const = 0;
+
+  std::string SeasonID;
+};
+
+/// An area as the map's file holds it.
+struct SeasonAreaScheme final : ISeasonAreaScheme {
+  SeasonAreaScheme() = default;
+  SeasonAreaScheme(std::string seasonId, Vector2Serializable defaultPosition,
+                   Vector2Serializable uniquePosition)
+      : PositionLocationDefault(defaultPosition), PositionLocationUnique(uniquePosition) {
+    SeasonID = std::move(seasonId);
+  }
+
+  engine::Vec2 PositionLocationDefaultVector2() const override { return ToVector2(PositionLocationDefault); }
+  engine::Vec2 PositionLocationUniqueVector2() const override { return ToVector2(PositionLocationUnique); }
 
   void Describe(auto& member) {
     member("SeasonID", SeasonID);
@@ -44,7 +61,6 @@ struct SeasonAreaScheme {
     member("PositionLocationUnique", PositionLocationUnique);
   }
 
-  std::string SeasonID;
   Vector2Serializable PositionLocationDefault;
   Vector2Serializable PositionLocationUnique;
 };
@@ -68,7 +84,7 @@ class ILobbySeasonAreasSchemesProvider {
   virtual ~ILobbySeasonAreasSchemesProvider() = default;
   virtual const SeasonAreaSchemes& AllSeasonsSchemes() = 0;
   /// Throws for a season that is not on the map.
-  virtual const SeasonAreaScheme& GetSeasonAreaSchemeFor(const std::string& seasonId) = 0;
+  virtual const ISeasonAreaScheme& GetSeasonAreaSchemeFor(const std::string& seasonId) = 0;
 };
 
 /// Reads the map's layout on first use.
@@ -77,7 +93,7 @@ class LobbySeasonAreasSchemesProvider final : public ILobbySeasonAreasSchemesPro
   explicit LobbySeasonAreasSchemesProvider(engine::ContentStore& content) : _content(content) {}
 
   const SeasonAreaSchemes& AllSeasonsSchemes() override;
-  const SeasonAreaScheme& GetSeasonAreaSchemeFor(const std::string& seasonId) override;
+  const ISeasonAreaScheme& GetSeasonAreaSchemeFor(const std::string& seasonId) override;
 
  private:
   engine::ContentStore& _content;

@@ -20,4 +20,7 @@ class SeasonView final : public engine::Component {
   runtime::Ref<engine::Button> _launchButton;
 };
 
+/// A `SeasonView` launches by itself, which leaves its presenter nothing to do.
+class SeasonPresenter {};
+
 }  // namespace game::lobby

@@ -29,13 +29,13 @@ void WindowSeasonUnlock::OnOpening(const Payload& payload) {
   _episodeNameText->SetText(LocationTitleOf(season, /*unique=*/false));
 
   const rewards::RewardCurrency& price = UnlockPriceOf(season);
-  const auto offer = std::make_shared<PurchaseModel>(
-      PurchasePayment::CreateForCurrency(price, /*trySellMore=*/false, "{0}" + std::to_string(price.Value)),
-      PurchaseReward::Create([this] { OnSuccessPurchase(); }));
+  const auto offer =
+      std::make_shared<PurchaseModel>(PurchasePayment::CreateForCurrency(price, /*trySellMore=*/false),
+                                      PurchaseReward::Create([this] { OnSuccessPurchase(); }));
   _purchase = Resolve<PurchaseViewModel::Factory>().Create();
-  _purchase->SetModel(offer).BindView(*Button);
+  BindAll(offer, *_purchase, *Button);
 
-  _getMoreCoinsInfo->SetActive(!_purchase->IsPurchaseAvailable());
+  _getMoreCoinsInfo->SetActive(!_purchase->IsPurchaseAvailable(/*handleFail=*/true));
   _narrativeMarker->SetupCurrentQuestInfo(_seasonId);
 }
 

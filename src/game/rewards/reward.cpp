@@ -18,16 +18,23 @@ RewardPtr Read(const JsonReader& reader) {
   return std::make_shared<T>(reader.As<T>());
 }
 
-struct RewardType {
-  std::string_view key;
-  RewardPtr (*read)(const JsonReader&);
-};
+/// The members by which a reward's JSON tells its class.
+struct RewardTypes {
+  struct Entry {
+    std::string_view key;
+    RewardPtr (*read)(const JsonReader&);
+  };
 
-/// The order decides the class of an object that holds several of these keys.
-constexpr RewardType kRewardTypes[] = {{"BoosterType", Read<RewardBooster>},
-                                       {"CurrencyType", Read<RewardCurrency>},
-                                       {"GrantNoAds", Read<RewardNoAds>},
-                                       {"CollectionItem", Read<RewardCollectionItem>}};
+  static constexpr std::string_view Booster = "BoosterType";
+  static constexpr std::string_view Currency = "CurrencyType";
+  static constexpr std::string_view NoAds = "GrantNoAds";
+  static constexpr std::string_view CollectionItem = "CollectionItem";
+  /// The order decides the class of an object that holds several of them.
+  static constexpr Entry All[] = {{Booster, Read<RewardBooster>},
+                                  {Currency, Read<RewardCurrency>},
+                                  {NoAds, Read<RewardNoAds>},
+                                  {CollectionItem, Read<RewardCollectionItem>}};
+};
 
 }  // namespace
 
@@ -52,7 +59,7 @@ RewardPtr Boosters(BoosterType type, int amount) { return std::make_shared<Rewar
 void ReadJson(const JsonReader& reader, RewardPtr& reward) {
   // `Find` would also match in another letter case.
   const auto members = reader.Members();
-  for (const RewardType& type : kRewardTypes) {
+  for (const RewardTypes::Entry& type : RewardTypes::All) {
     if (std::ranges::any_of(members, [&](const auto& member) { return member.first == type.key; })) {
       reward = type.read(reader);
       return;

@@ -17,7 +17,7 @@ namespace windows {
 namespace {
 
 /// A space becomes "%20": mail programs take "+" literally.
-std::string EscapeForUrl(std::string_view text) {
+std::string MyEscapeURL(std::string_view text) {
   std::string escaped;
   for (const char letter : text) {
     const auto byte = static_cast<unsigned char>(letter);
@@ -29,6 +29,26 @@ std::string EscapeForUrl(std::string_view text) {
   return escaped;
 }
 
+class MailClientOpener {
+ public:
+  MailClientOpener(const AppSettings& settings, IDevice& device) : _settings(settings), _device(device) {}
+
+  void OpenMailClient() const {
+    OpenMailClientWith(fmt::format("{} Feedback v. {}{}", _settings.productName, _settings.version,
+                                   _device.System() == OperatingSystem::IOS ? " IOS" : ""),
+                       "");
+  }
+
+ private:
+  void OpenMailClientWith(std::string_view subject, std::string_view body) const {
+    _device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", _settings.feedbackAddress,
+                                MyEscapeURL(subject), MyEscapeURL(body)));
+  }
+
+  const AppSettings& _settings;
+  IDevice& _device;
+};
+
 }  // namespace
 
 void FeedbackButton::OnInitHook() {
@@ -36,11 +56,7 @@ void FeedbackButton::OnInitHook() {
 }
 
 void FeedbackButton::Execute() {
-  const auto& settings = Resolve<AppSettings>();
-  auto& device = Resolve<IDevice>();
-  const std::string subject = fmt::format("{} Feedback v. {}{}", settings.productName, settings.version,
-                                          device.System() == OperatingSystem::IOS ? " IOS" : "");
-  device.OpenUrl(fmt::format("mailto:{}?subject={}&body=", settings.feedbackAddress, EscapeForUrl(subject)));
+  MailClientOpener(Resolve<AppSettings>(), Resolve<IDevice>()).OpenMailClient();
 }
 
 void AppVersionTextView::Describe(Settings& setting) { setting("_text", _text); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/episode/items/mark_circle.h"
@@ -13,8 +14,16 @@
 namespace game::episode {
 
 /// A searched item, or a producer that holds some.
-class ItemViewContainer : public TappableView, public progress::IItemHolderView {
+class IItemViewContainer : public progress::IItemHolderView {
  public:
+  virtual const std::string& ID() const = 0;
+  virtual void SetID(std::string id) = 0;
+};
+
+class ItemViewContainer : public TappableView, public IItemViewContainer {
+ public:
+  const std::string& ID() const final { return TappableView::ID(); }
+  void SetID(std::string id) final { TappableView::SetID(std::move(id)); }
   IMarkerViewHolder& MarkerViewHolder();
 
  private:

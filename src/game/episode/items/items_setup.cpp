@@ -11,6 +11,7 @@
 #include "game/episode/items/episode_view.h"
 #include "game/episode/items/items_binder.h"
 #include "game/progress/items/episode_items_config.h"
+#include "game/progress/items/lookup.h"
 
 namespace game::episode {
 
@@ -59,7 +60,12 @@ class EpisodeItemsSetup final : public IEpisodeItemsSetup, public IEpisodeItemsP
   }
 
   void BindProducers(const Node& episode) {
-    auto views = episode.GetComponentsInChildren<ProducerView>();
+    // Producers of one ID may hold different items, and their models were made item by item.
+    std::vector<ProducerView*> views;
+    for (const auto& [itemId, holders] :
+         progress::GroupBy(episode.GetComponentsInChildren<ProducerView>(), &ProducerView::SearchedItemID))
+      views.insert(views.end(), holders.begin(), holders.end());
+
     for (const auto& model : _items->ProducerModels) {
       ProducerView& view = TakeView(views, model->ID());
       model->SetPosition(view.GetNode().Position());

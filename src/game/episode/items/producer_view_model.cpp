@@ -6,7 +6,7 @@
 
 namespace game::episode {
 
-void ProducerViewModel::OnSpawned(progress::ProducerPtr model) {
+void ProducerViewModel::BindModel(progress::ProducerPtr model) {
   _model = std::move(model);
   _isMarked.Set(false);
   _model->Produced().Subscribe(_scope, [this](const progress::ProducedItem& produced) {

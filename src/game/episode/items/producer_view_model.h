@@ -35,10 +35,12 @@ class ProducerViewModel {
   void ReturnToPool() { _pool.Despawn(*this); }
 
   /// For the pool.
-  void OnSpawned(progress::ProducerPtr model);
+  void OnSpawned(const progress::ProducerPtr& model) { BindModel(model); }
   void OnDespawned();
 
  private:
+  void BindModel(progress::ProducerPtr model);
+
   Pool& _pool;
   SearchedItemViewModel::Pool& _itemPool;
   progress::ProducerPtr _model;

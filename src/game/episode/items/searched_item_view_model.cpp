@@ -46,7 +46,7 @@ SearchedItemViewModel::SearchedItemViewModel(Pool& pool, IAllGoals& goals, camer
       _cameraSwitch(cameraSwitch),
       _scope(tasks) {}
 
-void SearchedItemViewModel::OnSpawned(progress::SearchedItemPtr model) {
+void SearchedItemViewModel::BindModel(progress::SearchedItemPtr model) {
   _model = std::move(model);
   _isInHudCamera = false;
   _isReadyToShowBubble.Set(false);

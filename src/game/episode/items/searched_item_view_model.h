@@ -55,10 +55,11 @@ class SearchedItemViewModel final : public runtime::Trackable {
   void ReturnToPool() { _pool.Despawn(*this); }
 
   /// For the pool.
-  void OnSpawned(progress::SearchedItemPtr model);
+  void OnSpawned(const progress::SearchedItemPtr& model) { BindModel(model); }
   void OnDespawned();
 
  private:
+  void BindModel(progress::SearchedItemPtr model);
   void OnFound();
   runtime::Task<> OnForceFound(engine::Vec2 magnetPoint);
   void HandleFoundItem();

@@ -28,8 +28,9 @@ class TapsHandler final : public engine::Component, public ITapsHandler, public 
   runtime::Observable<> GetInteractionObservable(
       progress::UserInteractionType interactionType) const override;
 
-  /// Raises `LongTapped`. No gesture calls it.
+  /// These two are for a long-press gesture, which the game does not have. The first raises `LongTapped`.
   void HandleLongPress() { _longTapped.Emit(); }
+  bool IsPointerDown = false;
 
  private:
   void OnPointerClick(const engine::PointerEvent& event) override;

@@ -11,9 +11,11 @@ void ItemPointsView::Describe(engine::Settings& setting) { setting("TextPoints",
 
 void ItemPointsView::Show(int points) { TextPoints->SetText(fmt::format("+{}", points)); }
 
-ItemPointsViewPool::ItemPointsViewPool(assets::IAssetsProvider& assets, engine::Instantiator& instantiator)
-    : ObjectPool([&assets, &instantiator]() -> ItemPointsView& {
-        return instantiator.Instantiate(*LoadedTemplate<ItemPointsView>(assets, "ItemPointsView"));
-      }) {}
+std::shared_ptr<const ItemPointsView> ItemPointsViewFactory::Create() const {
+  return LoadedTemplate<ItemPointsView>(_assets, "ItemPointsView");
+}
+
+ItemPointsViewPool::ItemPointsViewPool(ItemPointsViewFactory& factory, engine::Instantiator& instantiator)
+    : ObjectPool([&]() -> ItemPointsView& { return instantiator.Instantiate(*factory.Create()); }) {}
 
 }  // namespace game::episode

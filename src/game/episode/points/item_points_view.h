@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "assets/assets_provider.h"
 #include "engine/scene/instantiator.h"
 #include "engine/scene/object_pool.h"
@@ -18,9 +20,20 @@ class ItemPointsView final : public engine::Component {
   void Describe(engine::Settings& setting) override;
 };
 
+class ItemPointsViewFactory {
+ public:
+  explicit ItemPointsViewFactory(assets::IAssetsProvider& assets) : _assets(assets) {}
+
+  /// The template's component, to be copied.
+  std::shared_ptr<const ItemPointsView> Create() const;
+
+ private:
+  assets::IAssetsProvider& _assets;
+};
+
 class ItemPointsViewPool : public engine::ObjectPool<ItemPointsView> {
  public:
-  ItemPointsViewPool(assets::IAssetsProvider& assets, engine::Instantiator& instantiator);
+  ItemPointsViewPool(ItemPointsViewFactory& factory, engine::Instantiator& instantiator);
 };
 
 }  // namespace game::episode

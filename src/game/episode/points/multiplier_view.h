@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/episode/points/multiplier_model.h"
+#include "runtime/factory.h"
 #include "runtime/reactive_property.h"
 #include "runtime/tween.h"
 #include "windows/controls/disposable_view.h"
@@ -39,6 +40,8 @@ class MultiplierColorsHolder final : public engine::Component {
 /// What the streak's widget shows.
 class EpisodePointsMultiplierViewModel {
  public:
+  using Factory = runtime::Factory<EpisodePointsMultiplierViewModel>;
+
   EpisodePointsMultiplierViewModel(assets::IAssetsProvider& assets, runtime::TaskScope& tasks)
       : _assets(assets), _scope(tasks) {}
 

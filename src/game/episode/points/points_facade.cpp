@@ -32,13 +32,14 @@ class EpisodePointsFacade final
  public:
   EpisodePointsFacade(core::IMessageBrokerService& broker, EpisodePointsMultiplierView::Factory& widgets,
                       camera::HudFacade& hud, ItemPointsViewPool& texts,
-                      EpisodePointsMultiplierModel::Factory& streaks, Container& container, TaskScope& tasks)
+                      EpisodePointsMultiplierModel::Factory& streaks,
+                      EpisodePointsMultiplierViewModel::Factory& viewModels, TaskScope& tasks)
       : MessageReceiver(broker),
         _widgets(widgets),
         _hud(hud),
         _texts(texts),
         _streaks(streaks),
-        _container(container),
+        _viewModels(viewModels),
         _tasks(tasks) {}
 
  private:
@@ -65,7 +66,7 @@ class EpisodePointsFacade final
     _episode = &message.EpisodeUserModel;
     EpisodePointsMultiplierView& widget = _widgets.Create(_hud->SafeArea->GetNode());
     _streak = _streaks.Create();
-    _streakViewModel = _container.Create<EpisodePointsMultiplierViewModel>();
+    _streakViewModel = _viewModels.Create();
     _streakViewModel->Bind(*_streak);
     widget.Bind(*_streakViewModel);
   }
@@ -97,7 +98,7 @@ class EpisodePointsFacade final
   Ref<camera::HudFacade> _hud;
   ItemPointsViewPool& _texts;
   EpisodePointsMultiplierModel::Factory& _streaks;
-  Container& _container;
+  EpisodePointsMultiplierViewModel::Factory& _viewModels;
   TaskScope& _tasks;
 
   progress::EpisodeUserModel* _episode = nullptr;
@@ -109,9 +110,11 @@ class EpisodePointsFacade final
 }  // namespace
 
 void PointsInstaller::InstallBindings(Container& container) {
+  container.Bind<ItemPointsViewFactory>();
   container.Bind<ItemPointsViewPool>();
   container.Bind<EpisodePointsMultiplierModel::Factory>();
   container.Bind<EpisodePointsMultiplierView::Factory>();
+  container.Bind<EpisodePointsMultiplierViewModel::Factory>();
   container.Bind<EpisodePointsFacade, IEpisodePointsFacade>().Eager();
 }
 

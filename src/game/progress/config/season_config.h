@@ -13,7 +13,15 @@ struct SeasonConstants {
   static constexpr int StarsMax = 5;
 };
 
-struct SeasonConfig : core::SheetData {
+/// The part of a season's row that names it and rates it.
+struct ISeasonConfig : core::SheetData {
+  /// The title, as it is shown.
+  std::string LocalizationKey;
+  /// The season's total points at which each star is reached, ascending.
+  std::vector<float> StarsPoints;
+};
+
+struct SeasonConfig : ISeasonConfig {
   static constexpr core::SpreadSheetAttribute kSpreadSheet{"Seasons"};
 
   /// From 0 to 5: the whole stars, and as the fraction the way towards the next.
@@ -34,12 +42,9 @@ struct SeasonConfig : core::SheetData {
     member("UnlockPrice", UnlockPrice);
   }
 
-  /// The title and the names of the two locations, as they are shown.
-  std::string LocalizationKey;
+  /// The names of the two locations, as they are shown.
   std::string DefaultLocationKey;
   std::string UniqueLocationKey;
-  /// The season's total points at which each star is reached, ascending.
-  std::vector<float> StarsPoints;
   /// By the whole stars that the season had when the episode was launched.
   std::vector<rewards::RewardList> StandardRewardsDependingOnStars;
   rewards::RewardPtr UnlockPrice;

@@ -6,10 +6,10 @@ namespace game::progress {
 namespace {
 
 bool DoProducersFit(const IEpisodeItemsConfig& config, const std::vector<ProducerPtr>& producers) {
+  // In the order in which their models were made: by the item they hold, and only then by the scene.
   Lookup<ProducerConfig> inScene;
-  for (const IItemHolderConfig& holder : config.AllItemHolderConfigs())
-    if (const auto* producer = std::get_if<ProducerConfig>(&holder))
-      inScene[producer->ID].push_back(*producer);
+  for (const auto& [itemId, holders] : config.ProducersLookup())
+    for (const ProducerConfig& producer : holders) inScene[producer.ID].push_back(producer);
 
   const Lookup<ProducerPtr> saved = GroupBy(producers, &ProducerModel::ID);
   return AreLookupCountsEqual(inScene, saved) && std::ranges::all_of(saved, [&](const auto& group) {

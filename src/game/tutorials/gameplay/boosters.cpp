@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -15,7 +17,6 @@ namespace {
 
 using namespace engine;
 using namespace runtime;
-using rewards::BoosterType;
 
 Hold MakeInert(Ref<Button> button) {
   button->SetInteractable(false);
@@ -24,17 +25,12 @@ Hold MakeInert(Ref<Button> button) {
   });
 }
 
-class TutorialBooster final : public ITutorial<> {
+class TutorialBooster : public ITutorial<> {
  public:
-  TutorialBooster(BoosterType boosterType, const char* text, ITutorialViewRootController& overlay,
+  TutorialBooster(ITutorialViewRootController& overlay,
                   core::IUserDataProvider<economy::BoosterStorage>& storage, camera::HudFacade& hud,
                   const Input& input)
-      : _boosterType(boosterType),
-        _text(text),
-        _overlay(overlay),
-        _storage(storage),
-        _hud(hud),
-        _input(input) {}
+      : _overlay(overlay), _storage(storage), _hud(hud), _input(input) {}
 
   Task<Outcome> Execute() override {
     if (const Ref view = FindView()) {
@@ -45,42 +41,69 @@ class TutorialBooster final : public ITutorial<> {
   }
 
  private:
+  virtual rewards::BoosterType BoosterType() const = 0;
+
+  const char* Text() const {
+    switch (BoosterType()) {
+      case rewards::BoosterType::Hint:
+        return TutorialTexts::BoosterHintBottom;
+      case rewards::BoosterType::Magnet:
+        return TutorialTexts::BoosterMagnetBottom;
+      case rewards::BoosterType::Compass:
+        return TutorialTexts::BoosterCompassBottom;
+    }
+    throw std::out_of_range("BoosterType");
+  }
+
   boosters::BoosterView* FindView() const {
     for (auto* view : _hud->GetNode().GetComponentsInChildren<boosters::BoosterView>())
-      if (view->BoosterType == _boosterType) return view;
+      if (view->BoosterType == BoosterType()) return view;
     return nullptr;
   }
 
   Task<> Present(Ref<boosters::BoosterView> view) {
     const Hold overlay = Activate(_overlay);
     _overlay.ShowDarken(/*disableRaycast=*/false);
-    _overlay.ShowRewards({{rewards::Boosters(_boosterType, _storage.Data().GetAmount(_boosterType))}, _text});
+    _overlay.ShowRewards(
+        {{rewards::Boosters(BoosterType(), _storage.Data().GetAmount(BoosterType()))}, Text()});
     const Hold inert = MakeInert(view->Button);
     const Hold highlight = Highlight(view->GetNode());
     co_await NextRelease(_input);
     co_await NextFrame();
   }
 
-  BoosterType _boosterType;
-  const char* _text;
   ITutorialViewRootController& _overlay;
   core::IUserDataProvider<economy::BoosterStorage>& _storage;
   Ref<camera::HudFacade> _hud;
   const Input& _input;
 };
 
+class TutorialHint final : public TutorialBooster {
+ public:
+  using TutorialBooster::TutorialBooster;
+  rewards::BoosterType BoosterType() const override { return rewards::BoosterType::Hint; }
+};
+
+class TutorialMagnet final : public TutorialBooster {
+ public:
+  using TutorialBooster::TutorialBooster;
+  rewards::BoosterType BoosterType() const override { return rewards::BoosterType::Magnet; }
+};
+
+class TutorialCompass final : public TutorialBooster {
+ public:
+  using TutorialBooster::TutorialBooster;
+  rewards::BoosterType BoosterType() const override { return rewards::BoosterType::Compass; }
+};
+
 }  // namespace
 
-std::unique_ptr<ITutorial<>> CreateTutorialHint(Container& scene) {
-  return scene.Create<TutorialBooster>(BoosterType::Hint, TutorialTexts::BoosterHintBottom);
-}
+std::unique_ptr<ITutorial<>> CreateTutorialHint(Container& scene) { return scene.Create<TutorialHint>(); }
 
-std::unique_ptr<ITutorial<>> CreateTutorialMagnet(Container& scene) {
-  return scene.Create<TutorialBooster>(BoosterType::Magnet, TutorialTexts::BoosterMagnetBottom);
-}
+std::unique_ptr<ITutorial<>> CreateTutorialMagnet(Container& scene) { return scene.Create<TutorialMagnet>(); }
 
 std::unique_ptr<ITutorial<>> CreateTutorialCompass(Container& scene) {
-  return scene.Create<TutorialBooster>(BoosterType::Compass, TutorialTexts::BoosterCompassBottom);
+  return scene.Create<TutorialCompass>();
 }
 
 }  // namespace game::tutorials

@@ -100,6 +100,24 @@ TEST(Producers, WearTheirMarkUntilTheyAreEmpty) {
   }
 }
 
+TEST(Resuming, ProducersOfOneIdKeepTheirOwnItems) {
+  EpisodeRig rig({HeapAt("Heap", "apple", {-3, 0}, {{0, 2}}), HeapAt("Heap", "key", {0, 0}, {{0, 2}}),
+                  HeapAt("Heap", "apple", {3, 0}, {{0, 2}, {0, -2}})});
+  const auto tapAt = [&](Vec2 point) {
+    rig.Tap(rig.MainCamera().WorldToScreenPoint(point));
+    rig.Seconds(1.5);
+  };
+  rig.Play();
+  tapAt({0, 0});
+  tapAt({0, 2});
+  EXPECT_THAT(rig.GoalCounts(), ElementsAre("0/3", "1/1"));
+
+  rig.RestartGame();
+  rig.Play();
+  EXPECT_THAT(rig.GoalCounts(), ElementsAre("0/3", "1/1"));
+  EXPECT_THAT(rig.log.errors, IsEmpty());
+}
+
 TEST(Resuming, BringsBackEveryFindAndReleaseEvenThoseStillUnderWay) {
   for (const bool quit : {false, true}) {
     SCOPED_TRACE(quit ? "after quitting" : "after leaving");

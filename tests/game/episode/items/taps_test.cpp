@@ -76,6 +76,17 @@ TEST(WrongTaps, AreQuickAndStill) {
   }
 }
 
+TEST(WrongTaps, AFindIsNoneEvenInTheClocksFirstHalfSecond) {
+  EpisodeRig rig({ItemAt("apple", {0, 0})});
+  rig.Play();
+  const auto& found = rig.Record<EpisodeItemFoundMessage>();
+  const auto& wrong = rig.Record<MessageWrongTap>();
+  rig.Tap(kMiddle);
+  ASSERT_LT(rig.Engine().Clock().Time(), 0.45);
+  EXPECT_THAT(found, SizeIs(1));
+  EXPECT_THAT(wrong, IsEmpty());
+}
+
 TEST(WrongTaps, EachShowsAFadingMarkerThatIsLaterReused) {
   EpisodeRig rig({ItemAt("apple", {3, 3})});
   rig.Play();
