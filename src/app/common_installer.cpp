@@ -39,7 +39,7 @@ using runtime::Container;
 core::ConverterRules SavedContainers() {
   return core::ConverterRules::For<core::OneTimeEventsUserData, economy::BoostersStorageUserData,
                                    economy::CurrenciesStorageUserData, progress::GameProgressUserData,
-                                   boosters::BoostersUnlockedUserData, collections::CollectionsUserData>();
+                                   collections::CollectionsUserData, boosters::BoostersUnlockedUserData>();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/lobby_scene_entry_point.h"
 
+#include "app/preload_lists.h"
+
 #include "game/camera/touch_provider_view.h"
 #include "runtime/scope_exit.h"
 #include "runtime/waits.h"
@@ -33,8 +35,8 @@ Task<> LobbySceneEntryPoint::RunScene(flow::LobbyScenePayload) {
 }
 
 void LobbySceneEntryPoint::CreateMap() {
-  const auto& map =
-      _instantiator.Instantiate<camera::TouchProviderView>(_assets.GetAsset<engine::Template>("LobbyMap"));
+  const auto& map = _instantiator.Instantiate<camera::TouchProviderView>(
+      _assets.GetAsset<engine::Template>(kLobbyMapTemplate));
   _cameraClamp.SetBounds(map.Bounds());
 }
 

@@ -1,6 +1,7 @@
 #include "app/preload_lists.h"
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,11 @@ using Label = AssetDeliveryLabel;
 
 LoadRequest Labelled(std::initializer_list<std::string> labels, AssetType type) {
   return LoadRequest::CreateMultiple(labels, type, {}, MergeMode::Intersection);
+}
+
+/// For a template that the player could not go on without.
+[[noreturn]] void ThrowMissingTemplate(const std::string& name) {
+  throw std::runtime_error(fmt::format("the template \"{}\" is missing or damaged", name));
 }
 
 class IAssetsLoadRequestsContainer {
@@ -92,8 +98,9 @@ class LobbyAssetsLoader final : public ILobbyAssetsLoader {
       : _assets(assets), _characters(characters), _narrative(narrative) {}
 
   Task<> LoadAssets() override {
-    return WhenAll(PreloadLabelled(AssetType::ObjectTemplate), _characters.Preload(), PreloadTaskVoice(),
-                   PreloadLabelled(AssetType::Sprite), PreloadLabelled(AssetType::AudioClip));
+    co_await WhenAll(PreloadLabelled(AssetType::ObjectTemplate), _characters.Preload(), PreloadSoundsFor(),
+                     PreloadLabelled(AssetType::Sprite), PreloadLabelled(AssetType::AudioClip));
+    if (!_assets.HasAsset<engine::Template>(kLobbyMapTemplate)) ThrowMissingTemplate(kLobbyMapTemplate);
   }
 
   void ReleaseAll() override {
@@ -106,7 +113,8 @@ class LobbyAssetsLoader final : public ILobbyAssetsLoader {
     return PreloadAssetsAsync(_assets, *this, Labelled({Label::Lobby}, type));
   }
 
-  Task<> PreloadTaskVoice() {
+  /// The spoken task of the story episode that is next.
+  Task<> PreloadSoundsFor() {
     const progress::NarrativeEpisodeConfig* episode = _narrative.TryGetActiveNarrativeConfig();
     if (!episode) co_return;
     const std::string address = "Tasks/" + episode->NarrativeTaskLocalization + ".ogg";
@@ -144,14 +152,18 @@ class GameAssetsLoader final : public IAssetsHolder, public IGameAssetsLoader {
   Task<> PreloadEpisode(std::string address) {
     co_await Load(LoadRequest::CreateSinge(address, AssetType::ObjectTemplate));
     const engine::TemplatePtr picture = _assets.GetAsset<engine::Template>(address);
-    if (!picture) throw std::runtime_error(fmt::format("the template \"{}\" is missing or damaged", address));
+    if (!picture) ThrowMissingTemplate(address);
 
     std::vector<Task<>> loads;
     for (const std::string& id : progress::EpisodeItemsConfig(picture->Root()).AllSearchedItemIDs())
       loads.push_back(Load(LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
-    for (const episode::ISoundPlayable* sound :
-         picture->Root().GetComponentsInChildren<episode::ISoundPlayable>())
-      loads.push_back(Load(LoadRequest::CreateSinge(sound->SoundAssetAddress(), AssetType::AudioClip)));
+    // Once for each address: asked for by a whole flock at once, a sound would be loaded more than once.
+    std::set<std::string> asked;
+    for (const auto* decoration : picture->Root().GetComponentsInChildren<episode::ISoundPlayable>()) {
+      const std::string sound = decoration->SoundAssetAddress();
+      if (asked.insert(sound).second)
+        loads.push_back(Load(LoadRequest::CreateSinge(sound, AssetType::AudioClip)));
+    }
     co_await WhenAll(std::move(loads));
   }
 

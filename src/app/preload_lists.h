@@ -19,6 +19,8 @@ struct AssetDeliveryLabel {
   static constexpr const char* Game = "Game";
 };
 
+inline constexpr const char* kLobbyMapTemplate = "LobbyMap";
+
 /// Loaded at start-up and held for the whole run.
 class ICommonAssetsLoader : public assets::IAssetsHolder {
  public:
@@ -27,6 +29,7 @@ class ICommonAssetsLoader : public assets::IAssetsHolder {
 
 class ILobbyAssetsLoader : public assets::IAssetsHolder {
  public:
+  /// Throws when the map cannot be had.
   virtual runtime::Task<> LoadAssets() = 0;
   virtual void ReleaseAll() = 0;
 };

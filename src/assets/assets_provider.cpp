@@ -24,9 +24,10 @@ namespace {
 
 class AssetsProvider final : public IAssetsProvider {
  public:
-  AssetsProvider(AssetsDatabase& assets, AssetReferenceDatabase& references, IAssetsLoadHandler& loadHandler,
-                 IAssetsReleaseHandler& releaseHandler, AssetsDatabaseAdder& adder,
-                 AssetsHolderDatabase& holders, LoadResultProvider& results, IContentDownloader& downloader)
+  AssetsProvider(IAssetsDatabase& assets, IAssetReferenceDatabase& references,
+                 IAssetsLoadHandler& loadHandler, IAssetsReleaseHandler& releaseHandler,
+                 IAssetsDatabaseAdder& adder, IAssetsHolderDatabase& holders, ILoadResultProvider& results,
+                 IContentDownloader& downloader)
       : _assets(assets),
         _references(references),
         _loadHandler(loadHandler),
@@ -98,13 +99,13 @@ class AssetsProvider final : public IAssetsProvider {
     return {.onLoaded = add, .onLoadReject = record};
   }
 
-  AssetsDatabase& _assets;
-  AssetReferenceDatabase& _references;
+  IAssetsDatabase& _assets;
+  IAssetReferenceDatabase& _references;
   IAssetsLoadHandler& _loadHandler;
   IAssetsReleaseHandler& _releaseHandler;
-  AssetsDatabaseAdder& _adder;
-  AssetsHolderDatabase& _holders;
-  LoadResultProvider& _results;
+  IAssetsDatabaseAdder& _adder;
+  IAssetsHolderDatabase& _holders;
+  ILoadResultProvider& _results;
   ContentModelService _contentModels;
 };
 
@@ -115,16 +116,16 @@ void AssetsManagementInstaller::InstallBindings(Container& container, AssetsMana
   container.BindValue(std::move(settings));
   container.Install<AssetDeliveryInstaller>();
   container.Install<AssetDeliveryGatewayInstaller>();
-  container.Bind<AssetsDatabase>();
-  container.Bind<AssetsHolderDatabase>();
+  container.Install<AssetsDatabaseInstaller>();
+  container.Install<AssetsHolderDatabaseInstaller>();
   container.Bind<AssetsProvider, IAssetsProvider>();
-  container.Bind<AssetReferenceDatabase>();
+  container.Install<AssetReferenceDatabaseInstaller>();
   container.Install<AssetDeliveryExceptionHandlerInstaller>();
   container.Install<AssetsLoadHandlerInstaller>();
-  container.Bind<AssetsDatabaseAdder>();
+  container.Install<AssetsDatabaseAdderInstaller>();
   container.Install<AssetsReleaseHandlerInstaller>();
-  container.Bind<LoadResultProvider>();
-  container.Bind<LoadRequestProvider>();
+  container.Install<LoadResultProviderInstaller>();
+  container.Install<LoadRequestProviderInstaller>();
 }
 
 }  // namespace assets

@@ -61,14 +61,14 @@ class IAssetsProvider {
   /// A model of remote content whose statuses are up to date.
   runtime::Task<std::shared_ptr<ContentModel<>>> CreateContentModel(
       ContentID id, ContentKeys key, std::vector<ContentKeys> additionalKeys = {}) {
-    return WithStatuses(std::make_shared<ContentModel<>>(std::move(id), std::move(key), additionalKeys));
+    return WithStatuses(ContentModelFactory::Create(std::move(id), std::move(key), additionalKeys));
   }
   /// The same, with a feature's `model`, which is handed the assets whenever they have loaded.
   template <std::derived_from<IAssetsModel> T>
   runtime::Task<std::shared_ptr<ContentModel<T>>> CreateContentModel(
       ContentID id, std::shared_ptr<T> model, ContentKeys key, std::vector<ContentKeys> additionalKeys = {}) {
     return WithStatuses(
-        std::make_shared<ContentModel<T>>(std::move(id), std::move(model), std::move(key), additionalKeys));
+        ContentModelFactory::Create(std::move(id), std::move(model), std::move(key), additionalKeys));
   }
   /// Downloads the content, loads it for the holder, or both. The model's statuses tell how far it got.
   virtual runtime::Task<> LoadContentAsync(AssetsHolder& assetsHolder,

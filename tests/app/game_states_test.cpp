@@ -52,6 +52,15 @@ TEST(GameStates, RunInOrderWithTheTitleUpUntilEachSceneIsReady) {
   EXPECT_THAT(player.Errors(), IsEmpty());
 }
 
+TEST(GameStates, ANewPlayersSaveListsItsContainersInTheirOrder) {
+  Player player;
+  player.Frames(10);
+  EXPECT_THAT(
+      player.Get<engine::IPreferences>().GetString("UserData"),
+      Optional(ContainsRegex("OneTimeEventsUserData.*BoostersStorageUserData.*CurrenciesStorageUserData.*"
+                             "GameProgressUserData.*CollectionsUserData.*BoostersUnlockedUserData")));
+}
+
 TEST(GameStates, StartingAmountsFillOnlyWhatThePlayerHasNeverHad) {
   Player player(SavedGame{.story = "1", .coins = 0});
   for (int run = 0; run < 2; ++run) {
@@ -104,7 +113,9 @@ TEST(PreloadLists, EachSceneHoldsItsOwnGroupAndTheCommonOneStays) {
   };
   Names lobby{"tap", "WindowShop", "LobbyMap", "Grandpa_item", "bg_lobby", "task_1"};
   Names episode{"tap", "WindowShop", "Spring_1_n", "right_tap", "bg_music_Spring", "cow"};
+  const support::LogCapture log;
   player.StartStoryEpisode();
+  EXPECT_THAT(log.warnings, IsEmpty()) << "nothing is loaded twice";
   episode.push_back(player.Items().SingleSearchedItemModels.at(0)->ID() + "_ui");
 
   EXPECT_EQ(loadedOf(episode), episode);
@@ -125,6 +136,7 @@ TEST(GameStates, DamagedContentEndsTheGameWithAMessageAndTheSaveIntact) {
       {valuables, R"({"sheetData": {}})", "Could not start the game: .*ValuablesInitial"},
       {valuables, R"({"sheetData": {"a": {"ID": "a", "rewards": [{"GrantNoAds": true}]}}})",
        "Could not start the game: .*neither coins nor boosters"},
+      {"catalog.json", "{", "Could not load the lobby: .*LobbyMap"},
       {"scenes/Lobby.json", "{", "Could not load the lobby: .*scenes/Lobby"},
       {"scenes/Game.json", R"({"components": {"Unheard": {}}})", "Could not load the episode: .*Unheard"},
       {"templates/episodes/Spring_2_n.json", "{", "Could not load the episode: .*Spring_2_n"},

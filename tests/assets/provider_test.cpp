@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "assets/loading/load_handler.h"
+#include "assets/loading/release_handler.h"
 #include "engine/delivery/asset_delivery.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
@@ -283,6 +284,18 @@ TEST_F(Provider, TryReleaseWaitsForTheLastReferenceAndOnlyThenStartsAPass) {
   Frames();
   EXPECT_EQ(LiveHandles(), 0);
   EXPECT_TRUE(Assets().TryReleaseAll(lobby));
+}
+
+TEST_F(Provider, ASingleLocationIsUnloadedAtOnceWhenItHasNeitherReferencesNorHolders) {
+  auto& handler = Get<IAssetsReleaseHandler>();
+  Preload(lobby, {Clip("tap")});
+  EXPECT_TRUE(handler.TryReleaseInternal("sounds/tap"));
+  GetAssets<AudioClip>(Assets(), {"tap", "tap"});
+  Assets().ReleaseAll(lobby);
+  EXPECT_FALSE(handler.TryReleaseInternal("sounds/tap"));
+  EXPECT_TRUE(HasClip("tap"));
+  EXPECT_TRUE(handler.TryReleaseInternal("sounds/tap"));
+  EXPECT_FALSE(HasClip("tap"));
 }
 
 TEST_F(Provider, LoadingAndReleasingAGroupAHundredTimesLeavesNothingBehind) {

@@ -212,6 +212,9 @@ TEST_F(Tables, AnExporterAlignsProfilesWithTheRowTypesAndWritesTheProfileFile) {
   EXPECT_THROW(provider.GetProfileSerializeModel(model, false), std::out_of_range);
   provider.RemoveRedundantProfileSerializedModels(model, std::vector{fruit, tool});
   provider.RemoveRedundantProfileSerializedModels(model, std::vector{tool});
+  const auto strategy = std::make_shared<JsonSerializationStrategy>();
+  provider.GetProfileSerializeModel("New")->SetSerializationStrategy(strategy);
+  EXPECT_EQ(&provider.GetProfileSerializeModel("New")->SerializationStrategy(), strategy.get());
   const std::string text = runtime::ToJson(provider.Models());
   EXPECT_EQ(
       text,

@@ -168,6 +168,20 @@ TEST(TimerModel, RoundsHalvesToEvenAndIsSetUpOnlyOnce) {
   EXPECT_EQ(model.GetDurationSeconds(now), 5);
 }
 
+TEST(TimerModel, KeepsItsEndMomentInASavedDocument) {
+  const std::pair<DateTime, std::string> cases[] = {
+      {AddSeconds({}, 1700000000.5), R"({"Time":"2023-11-14T22:13:20.500000Z"})"},
+      {kMinDateTime, R"({"Time":"0001-01-01T00:00:00.000000Z"})"}};
+  TimerModel read(DateTime{});
+  for (const auto& [time, text] : cases) {
+    EXPECT_EQ(runtime::ToJson(TimerModel(time)), text);
+    runtime::JsonDocument(text, "test").Root().Read(read);
+    EXPECT_EQ(read.Time, time);
+  }
+  for (const char* text : {R"({"Time":"2023-02-30T00:00:00.000000Z"})", R"({"Time":"soon"})"})
+    EXPECT_THROW(runtime::JsonDocument(text, "test").Root().Read(read), runtime::JsonError) << text;
+}
+
 TEST(AdaptiveTimerFormat, ShowsTheLargestPartsThatAreNotZero) {
   const std::tuple<uint64_t, int, const char*> cases[] = {{3725, 2, "01H 02M"}, {90061, 4, "1D 01H 01M 01S"},
                                                           {86400, 2, "1D 00S"}, {59, 3, "59S"},

@@ -123,7 +123,21 @@ TEST_F(SavedGame, KeepsTheStoredOrderAndDropsOnlyWhatItDoesNotKnow) {
     EXPECT_EQ(Stored(), Document(written));
   }
   EXPECT_THAT(rig.log.errors, IsEmpty());
+}
+
+TEST_F(SavedGame, ATextWithAGarbledNameIsKeptBeforeWhatItLostIsWrittenOut) {
+  const std::string whole = Document({kSevenCoins, kOnePage});
+  LaunchWith(whole);
   EXPECT_EQ(Stored("UserData.unreadable"), "none");
+  for (const char* name : {"Containers", "UniqKey", "PurseData", "\"Data"}) {
+    std::string garbled = whole;
+    garbled[garbled.find(name) + 1] = '#';
+    disk.file->DeleteKey("UserData.unreadable");
+    LaunchWith(garbled);
+    SaveNow();
+    EXPECT_THAT(Stored(), HasSubstr(kNoCoins)) << name;
+    EXPECT_EQ(Stored("UserData.unreadable"), garbled);
+  }
 }
 
 TEST_F(SavedGame, ABurstOfRequestsIsWrittenOnceAfterAQuietFrame) {

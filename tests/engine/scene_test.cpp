@@ -146,8 +146,11 @@ TEST_F(Scenes, ASceneThatCannotBeReadLeavesTheOldOneAndARetiredOneDoesNothing) {
   rig.Frames(2);
   EXPECT_THAT(rig.log.errors, ElementsAre(HasSubstr("Missing")));
 
+  rig.Spawn(kPair, &rig.Engine().Scenes().PersistentRoot());
+  rig.Frames();
   diary.clear();
-  rig.Engine().Scenes().Find<Probe>()->Scope().NextFrame([&] { diary.emplace_back("timer"); });
+  for (Probe* probe : rig.Engine().Scenes().FindAll<Probe>())
+    probe->Scope().NextFrame([&] { diary.emplace_back("timer"); });
   rig.Engine().Scenes().RetireActiveScene();
   rig.Frames(2);
   EXPECT_THAT(diary, IsEmpty());

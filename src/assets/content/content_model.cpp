@@ -22,6 +22,8 @@ float CombineProgresses(float remote, float local) { return std::clamp(remote + 
 }  // namespace
 
 void GeneralAssetStatus::Follow(const IAssetsStatus& remote, const IAssetsStatus& local) {
+  _remote = &remote;
+  _local = &local;
   _following.Clear();
   CombineLatest<Status, Status>(remote.LoadStatus(), local.LoadStatus())
       .Subscribe(_following, [this](const std::pair<Status, Status>& both) {

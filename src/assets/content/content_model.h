@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <set>
@@ -25,6 +26,13 @@ class IAssetsModel {
   virtual void MappingAssets(const AssetMapper& mapper) = 0;
 };
 
+/// A content model that carries an `IAssetsModel`.
+class IContentModel {
+ public:
+  virtual ~IContentModel() = default;
+  virtual IAssetsModel* AssetsModelInternal() const = 0;
+};
+
 /// A content model's two statuses seen as one. The download counts in full and the load by half, so
 /// the progress reaches 1 with the download.
 class GeneralAssetStatus final : public IAssetsStatus {
@@ -34,8 +42,13 @@ class GeneralAssetStatus final : public IAssetsStatus {
 
   /// From now on it combines these two.
   void Follow(const IAssetsStatus& remote, const IAssetsStatus& local);
+  /// Both are null until then.
+  const IAssetsStatus* RemoteStatus() const { return _remote; }
+  const IAssetsStatus* LocalStatus() const { return _local; }
 
  private:
+  const IAssetsStatus* _remote = nullptr;
+  const IAssetsStatus* _local = nullptr;
   runtime::ReactiveProperty<Status> _loadStatus;
   runtime::ReactiveProperty<float> _progress;
   runtime::CompositeDisposable _following;
@@ -56,7 +69,6 @@ class ContentModel<void> {
   /// Shared by all models of one ID; null until the first status update.
   const std::shared_ptr<AssetLoadStatus>& Remote() const { return _remote; }
   void SetRemote(std::shared_ptr<AssetLoadStatus> remote);
-  virtual IAssetsModel* AssetsModelInternal() const { return nullptr; }
 
   const ContentID ID;
   std::vector<ContentKeys> Keys;
@@ -75,7 +87,7 @@ class ContentModel<void> {
 
 /// A content model with the `IAssetsModel` that receives its assets.
 template <class T>
-class ContentModel final : public ContentModel<> {
+class ContentModel final : public ContentModel<>, public IContentModel {
  public:
   ContentModel(ContentID id, std::shared_ptr<T> model, ContentKeys key,
                const std::vector<ContentKeys>& additionalKeys)
@@ -84,6 +96,20 @@ class ContentModel final : public ContentModel<> {
   IAssetsModel* AssetsModelInternal() const override { return AssetsModel.get(); }
 
   const std::shared_ptr<T> AssetsModel;
+};
+
+/// Makes models whose statuses have not been updated yet.
+struct ContentModelFactory {
+  static std::shared_ptr<ContentModel<>> Create(ContentID id, ContentKeys key,
+                                                const std::vector<ContentKeys>& additionalKeys = {}) {
+    return std::make_shared<ContentModel<>>(std::move(id), std::move(key), additionalKeys);
+  }
+
+  template <std::derived_from<IAssetsModel> T>
+  static std::shared_ptr<ContentModel<T>> Create(ContentID id, std::shared_ptr<T> model, ContentKeys key,
+                                                 const std::vector<ContentKeys>& additionalKeys = {}) {
+    return std::make_shared<ContentModel<T>>(std::move(id), std::move(model), std::move(key), additionalKeys);
+  }
 };
 
 /// A holder of content models. A model's `Local` status falls back when the holder has released all of it.

@@ -79,6 +79,13 @@ std::vector<LoadRequest> CreateLoadRequests(ContentModel<>& model) {
   return requests;
 }
 
+void TryMappingAssets(const ContentModel<>& model, IAssetsProvider& provider) {
+  const auto* carrier = dynamic_cast<const IContentModel*>(&model);
+  IAssetsModel* assetsModel = carrier ? carrier->AssetsModelInternal() : nullptr;
+  if (assetsModel && model.Local.LoadStatus().Value() == Status::Loaded)
+    assetsModel->MappingAssets(AssetMapper(provider));
+}
+
 }  // namespace
 
 Task<> ContentModelService::UpdateLoadStatuses(ModelPtr model) {
@@ -115,9 +122,7 @@ Task<> ContentModelService::LocalLoad(AssetsHolder* holder, ModelPtr model, Canc
     model->Local.SetStatus(Status::Loading);
     co_await _provider.PreloadAssetsAsync(*holder, CreateLoadRequests(*model), std::move(token));
   }
-  IAssetsModel* assetsModel = model->AssetsModelInternal();
-  if (assetsModel && model->Local.LoadStatus().Value() == Status::Loaded)
-    assetsModel->MappingAssets(AssetMapper(_provider));
+  TryMappingAssets(*model, _provider);
 }
 
 bool ContentModelService::IsLoaded(const ContentModel<>& model) const {

@@ -16,7 +16,7 @@ class ContentModelService {
   using ModelPtr = std::shared_ptr<ContentModel<>>;
 
   ContentModelService(IContentDownloader& downloader, IAssetsProvider& provider,
-                      const AssetsHolderDatabase& holders)
+                      const IAssetsHolderDatabase& holders)
       : _downloader(downloader), _provider(provider), _holders(holders) {}
 
   runtime::Task<> UpdateLoadStatuses(ModelPtr model);
@@ -31,7 +31,7 @@ class ContentModelService {
 
   IContentDownloader& _downloader;
   IAssetsProvider& _provider;
-  const AssetsHolderDatabase& _holders;
+  const IAssetsHolderDatabase& _holders;
 };
 
 }  // namespace assets

@@ -107,7 +107,7 @@ class AssetDeliveryGateway final : public IAssetDeliveryGateway {
   template <class T>
   Task<AssetLoadResponse<T>> Await(AssetOperationHandle<T> handle, Progress progress, Token token) {
     try {
-      co_await AsAwaitable(handle, progress, token);
+      co_await AsAwaitable(handle, progress, PollTiming::Update, token);
       if (progress) progress(1);
       co_return {true, std::move(handle)};
     } catch (const OperationCancelled&) {
@@ -151,7 +151,7 @@ class AssetDeliveryGateway final : public IAssetDeliveryGateway {
       if (type && onError) onError(*type);
     };
     try {
-      co_await AsAwaitable(handle, progress, token);
+      co_await AsAwaitable(handle, progress, PollTiming::Update, token);
       status->SetStatus(AssetLoadStatus::Status::Loaded);
     } catch (const OperationCancelled&) {
       reportDownloadError();

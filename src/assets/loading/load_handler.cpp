@@ -32,8 +32,9 @@ LoadResultHandler ResultOf(const LoadRequest& request, const AssetDeliveryLocati
 
 class AssetsLoadHandler final : public IAssetsLoadHandler {
  public:
-  AssetsLoadHandler(const AssetsLogger& logger, IAssetDeliveryGateway& gateway, LoadResultProvider& results,
-                    LoadRequestProvider& requests, const AssetsManagementSettings& settings, TaskScope& tasks)
+  AssetsLoadHandler(const AssetsLogger& logger, IAssetDeliveryGateway& gateway, ILoadResultProvider& results,
+                    ILoadRequestProvider& requests, const AssetsManagementSettings& settings,
+                    TaskScope& tasks)
       : _logger(logger),
         _gateway(gateway),
         _results(results),
@@ -174,8 +175,8 @@ class AssetsLoadHandler final : public IAssetsLoadHandler {
 
   const AssetsLogger& _logger;
   IAssetDeliveryGateway& _gateway;
-  LoadResultProvider& _results;
-  LoadRequestProvider& _requests;
+  ILoadResultProvider& _results;
+  ILoadRequestProvider& _requests;
   const AssetsManagementSettings& _settings;
   TaskScope& _tasks;
   ActiveLocations _activeLoadRequests;

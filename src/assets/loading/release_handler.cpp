@@ -10,6 +10,7 @@
 #include "assets/registries/load_request_provider.h"
 #include "assets/registries/load_result_provider.h"
 #include "assets/registries/reference_database.h"
+#include "assets/settings.h"
 #include "runtime/log.h"
 #include "runtime/stream_operators.h"
 #include "runtime/waits.h"
@@ -25,9 +26,9 @@ constexpr int kIgnoredFirstBundleEvents = 2;
 
 class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposable {
  public:
-  AssetsReleaseHandler(AssetsDatabase& assets, AssetsHolderDatabase& holders,
-                       AssetReferenceDatabase& references, IAssetsLoadHandler& loadHandler,
-                       LoadRequestProvider& requests, LoadResultProvider& results,
+  AssetsReleaseHandler(IAssetsDatabase& assets, IAssetsHolderDatabase& holders,
+                       IAssetReferenceDatabase& references, IAssetsLoadHandler& loadHandler,
+                       ILoadRequestProvider& requests, ILoadResultProvider& results,
                        const AssetsManagementSettings& settings, TaskScope& tasks)
       : _assets(assets),
         _holders(holders),
@@ -48,23 +49,30 @@ class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposa
   }
 
   void ReleaseAll(const IAssetsHolder& holder) override {
-    Release(holder, _holders.ResourceLocations(holder));
+    Release(holder, _holders.TryGetResourceLocations(holder));
   }
   void Release(const IAssetsHolder& holder, const LoadRequest& request) override {
     Release(holder, HeldLocations(holder, request));
   }
   bool TryReleaseAll(const IAssetsHolder& holder) override {
-    return TryRelease(holder, _holders.ResourceLocations(holder));
+    return TryReleaseInternal(holder, _holders.TryGetResourceLocations(holder));
   }
   bool TryRelease(const IAssetsHolder& holder, const LoadRequest& request) override {
-    return TryRelease(holder, HeldLocations(holder, request));
+    return TryReleaseInternal(holder, HeldLocations(holder, request));
   }
 
   void ReleaseAllInternal(const IAssetsHolder& holder) override {
-    for (const std::string& id : _holders.ResourceLocations(holder)) {
+    for (const std::string& id : _holders.TryGetResourceLocations(holder)) {
       TakeFromHolder(holder, id);
-      Unload(id);
+      ReleaseInternal(id);
     }
+  }
+
+  bool TryReleaseInternal(const std::string& id) override {
+    const LoadResultHandler* result = _results.TryGetLoadResultHandle(id);
+    if (result && !DecreaseRefCountAndCheckIfAssetsWithoutRefs(*result)) return false;
+    ReleaseInternal(id);
+    return true;
   }
 
   void Dispose() override {
@@ -92,7 +100,7 @@ class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposa
     if (queuedAny) StartReleaseTask();
   }
 
-  bool TryRelease(const IAssetsHolder& holder, const Ids& ids) {
+  bool TryReleaseInternal(const IAssetsHolder& holder, const Ids& ids) {
     if (ids.empty()) return true;
     size_t released = 0;
     for (const std::string& id : ids) {
@@ -111,7 +119,7 @@ class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposa
     bool withoutRefs = true;
     for (const std::string& name : result.AssetNames()) {
       _references.DecreaseRefCount(name, result.Type());
-      withoutRefs &= _references.GetRefCount(name, result.Type()) == 0;
+      withoutRefs &= _references.NoRefsLeft(name, result.Type());
     }
     return withoutRefs;
   }
@@ -124,8 +132,11 @@ class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposa
   }
 
   bool TryAddUnloadRequest(const std::string& id) {
-    return !_loadHandler.ActiveLoadRequests().ContainsKey(id) && _results.ReferenceCountIsZero(id) &&
-           _unloadAssetRequests.insert(id).second;
+    return !IsLoadRequestActive(id) && _unloadAssetRequests.insert(id).second;
+  }
+
+  bool IsLoadRequestActive(const std::string& id) const {
+    return _loadHandler.ActiveLoadRequests().ContainsKey(id) || !_results.ReferenceCountIsZero(id);
   }
 
   void AddDelayBetweenRelease() {
@@ -148,24 +159,24 @@ class AssetsReleaseHandler final : public IAssetsReleaseHandler, public IDisposa
       }
       if (_unloadAssetRequests.empty()) break;
       const auto next = _unloadAssetRequests.extract(_unloadAssetRequests.begin());
-      LogFailures([&] { Unload(next.value()); });
+      LogFailures([&] { ReleaseInternal(next.value()); });
     }
   }
 
   /// Does nothing to a location that has found a new holder.
-  void Unload(const std::string& id) {
+  void ReleaseInternal(const std::string& id) {
     _results.Release(id, [this](const std::string& name, AssetClass type) {
       _references.RemoveRefCount(name, type);
       _assets.TryRemoveAsset(name, type);
     });
   }
 
-  AssetsDatabase& _assets;
-  AssetsHolderDatabase& _holders;
-  AssetReferenceDatabase& _references;
+  IAssetsDatabase& _assets;
+  IAssetsHolderDatabase& _holders;
+  IAssetReferenceDatabase& _references;
   IAssetsLoadHandler& _loadHandler;
-  LoadRequestProvider& _requests;
-  LoadResultProvider& _results;
+  ILoadRequestProvider& _requests;
+  ILoadResultProvider& _results;
   const AssetsManagementSettings& _settings;
   std::set<std::string> _unloadAssetRequests;
   WeakSubscription _bundleWait;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "assets/assets_holder.h"
 #include "assets/load_request.h"
 #include "runtime/container.h"
@@ -18,6 +20,9 @@ class IAssetsReleaseHandler {
   virtual bool TryReleaseAll(const IAssetsHolder& holder) = 0;
   virtual bool TryRelease(const IAssetsHolder& holder, const LoadRequest& request) = 0;
   virtual void ReleaseAllInternal(const IAssetsHolder& holder) = 0;
+  /// Takes one reference from each asset of a location, and is false while any are left. Otherwise it
+  /// unloads the location at once, unless that still has a holder.
+  virtual bool TryReleaseInternal(const std::string& id) = 0;
 };
 
 struct AssetsReleaseHandlerInstaller {

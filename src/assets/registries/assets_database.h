@@ -1,47 +1,32 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <vector>
 
-#include "assets/settings.h"
 #include "engine/delivery/asset_class.h"
+#include "runtime/container.h"
 
 namespace assets {
 
 /// The loaded assets: a store by name for each class that they were loaded as.
-class AssetsDatabase {
+class IAssetsDatabase {
  public:
-  AssetsDatabase(const AssetsLogger& logger, const AssetsManagementSettings& settings)
-      : _logger(logger), _settings(settings) {}
+  virtual ~IAssetsDatabase() = default;
 
   /// Looks among the assets loaded as plain objects only while nothing is loaded as `type`. A miss is logged.
-  engine::AssetPtr GetAsset(const std::string& name, engine::AssetClass type) const;
+  virtual engine::AssetPtr GetAsset(const std::string& name, engine::AssetClass type) const = 0;
   /// Looks in every store, oldest first. A miss is logged.
-  engine::AssetPtr GetAsset(const std::string& name) const;
-  bool HasAsset(const std::string& name, engine::AssetClass type) const;
+  virtual engine::AssetPtr GetAsset(const std::string& name) const = 0;
+  virtual bool HasAsset(const std::string& name, engine::AssetClass type) const = 0;
 
   /// A name that is taken keeps its first asset.
-  bool TryAddAsset(const engine::AssetPtr& asset, engine::AssetClass type,
-                   const std::string& namePrefix = {});
-  bool TryRemoveAsset(const std::string& name, engine::AssetClass type);
-  bool TryRemoveAsset(const engine::AssetPtr& asset, engine::AssetClass type);
+  virtual bool TryAddAsset(const engine::AssetPtr& asset, engine::AssetClass type,
+                           const std::string& namePrefix) = 0;
+  virtual bool TryRemoveAsset(const std::string& name, engine::AssetClass type) = 0;
+  virtual bool TryRemoveAsset(const engine::AssetPtr& asset, engine::AssetClass type) = 0;
+};
 
- private:
-  /// It exists only while it holds something.
-  struct AssetsContainer {
-    engine::AssetPtr Find(const std::string& name) const;
-
-    engine::AssetClass Type;
-    std::map<std::string, engine::AssetPtr> Assets;
-  };
-
-  const AssetsContainer* FindStore(engine::AssetClass type) const;
-  bool IsPresent(const engine::AssetPtr& asset) const;
-
-  const AssetsLogger& _logger;
-  const AssetsManagementSettings& _settings;
-  std::vector<AssetsContainer> _stores;
+struct AssetsDatabaseInstaller {
+  static void InstallBindings(runtime::Container& container);
 };
 
 }  // namespace assets

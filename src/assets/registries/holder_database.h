@@ -1,38 +1,32 @@
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/assets_holder.h"
-#include "assets/settings.h"
+#include "runtime/container.h"
 
 namespace assets {
 
 /// Which locations each holder holds, by their `InternalId`.
-class AssetsHolderDatabase {
+class IAssetsHolderDatabase {
  public:
-  AssetsHolderDatabase(const AssetsLogger& logger, const AssetsManagementSettings& settings)
-      : _logger(logger), _settings(settings) {}
+  virtual ~IAssetsHolderDatabase() = default;
 
   /// Whether the location is new to the holder.
-  bool TryAddToAssetsHolder(const IAssetsHolder& holder, const std::string& id);
+  virtual bool TryAddToAssetsHolder(const IAssetsHolder& holder, const std::string& id) = 0;
   /// Also lowers the `Local` status of the holder's content models of which it holds nothing any more.
-  void RemoveResourceLocation(const IAssetsHolder& holder, const std::string& id);
+  virtual void RemoveResourceLocation(const IAssetsHolder& holder, const std::string& id) = 0;
 
-  std::vector<std::string> ResourceLocations(const IAssetsHolder& holder) const;
-  bool Holds(const IAssetsHolder& holder, const std::string& id) const;
+  /// A copy, safe to walk while they are released; empty for an unknown holder.
+  virtual std::vector<std::string> TryGetResourceLocations(const IAssetsHolder& holder) const = 0;
+  virtual bool Holds(const IAssetsHolder& holder, const std::string& id) const = 0;
   /// Whether any holder holds it.
-  bool ContainsResourceLocation(const std::string& id) const;
+  virtual bool ContainsResourceLocation(const std::string& id) const = 0;
+};
 
- private:
-  void UpdateContentModels(const IAssetsHolder& holder) const;
-
-  const AssetsLogger& _logger;
-  const AssetsManagementSettings& _settings;
-  /// No set is empty.
-  std::map<const IAssetsHolder*, std::set<std::string>> _assetsHolders;
+struct AssetsHolderDatabaseInstaller {
+  static void InstallBindings(runtime::Container& container);
 };
 
 }  // namespace assets

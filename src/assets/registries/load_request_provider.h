@@ -1,23 +1,24 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "assets/load_request.h"
 #include "engine/delivery/location.h"
+#include "runtime/container.h"
 
 namespace assets {
 
 /// The locations that each request was resolved to, so that the catalog is asked once a run.
-class LoadRequestProvider {
+class ILoadRequestProvider {
  public:
+  virtual ~ILoadRequestProvider() = default;
   /// Adds to those the request has already.
-  void AddResourceLocation(const LoadRequest& request, const engine::Locations& locations);
+  virtual void AddResourceLocation(const LoadRequest& request, const engine::Locations& locations) = 0;
   /// Null for a request that was never resolved.
-  const engine::Locations* TryGetResourceLocation(const LoadRequest& request) const;
-  void RemoveResourceLocation(const LoadRequest& request) { _locations.erase(request); }
+  virtual const engine::Locations* TryGetResourceLocation(const LoadRequest& request) const = 0;
+  virtual void RemoveResourceLocation(const LoadRequest& request) = 0;
+};
 
- private:
-  std::unordered_map<LoadRequest, engine::Locations> _locations;
+struct LoadRequestProviderInstaller {
+  static void InstallBindings(runtime::Container& container);
 };
 
 }  // namespace assets

@@ -1,39 +1,37 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "assets/registries/load_result.h"
-#include "assets/settings.h"
+#include "runtime/container.h"
 
 namespace assets {
 
 /// Owns the result of every loaded location, by its `InternalId`, and counts its holders.
-class LoadResultProvider {
+class ILoadResultProvider {
  public:
   using OnUnload = std::function<void(const std::string& assetName, engine::AssetClass type)>;
 
-  LoadResultProvider(const AssetsLogger& logger, const AssetsManagementSettings& settings)
-      : _logger(logger), _settings(settings) {}
+  virtual ~ILoadResultProvider() = default;
 
-  bool Contains(const std::string& id) const { return _results.contains(id); }
-  const LoadResultHandler* TryGetLoadResultHandle(const std::string& id) const;
+  bool Contains(const std::string& id) const { return TryGetLoadResultHandle(id) != nullptr; }
+  virtual const LoadResultHandler* TryGetLoadResultHandle(const std::string& id) const = 0;
   /// A location that was loaded twice keeps its first result; the second gives its handle back.
-  void AddLoadResultHandle(LoadResultHandler result);
+  virtual void AddLoadResultHandle(LoadResultHandler result) = 0;
 
-  bool TryIncreaseCount(const std::string& id);
+  virtual bool TryIncreaseCount(const std::string& id) = 0;
   /// Never below 0.
-  void DecreaseCount(const std::string& id);
+  virtual void DecreaseCount(const std::string& id) = 0;
   /// False for a location that is not loaded.
-  bool ReferenceCountIsZero(const std::string& id) const;
-  /// Unloads the location if it has no holder, telling `onUnload` each of its assets first.
-  bool Release(const std::string& id, const OnUnload& onUnload);
+  virtual bool ReferenceCountIsZero(const std::string& id) const = 0;
 
- private:
-  const AssetsLogger& _logger;
-  const AssetsManagementSettings& _settings;
-  std::map<std::string, LoadResultHandler> _results;
+  /// Unloads the location if it has no holder, telling `onUnload` each of its assets first.
+  virtual bool Release(const std::string& id, const OnUnload& onUnload) = 0;
+};
+
+struct LoadResultProviderInstaller {
+  static void InstallBindings(runtime::Container& container);
 };
 
 }  // namespace assets

@@ -22,7 +22,9 @@ class LoggerFileCleanUp final : public runtime::IInitializable {
   explicit LoggerFileCleanUp(const engine::AppSettings& settings) : _path(settings.dataDir / "log.txt") {}
 
   void Initialize() override {
-    if (std::filesystem::is_regular_file(_path)) std::filesystem::remove(_path);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(_path, error) && !std::filesystem::remove(_path, error))
+      runtime::LogWarning("{} cannot be deleted: {}", _path.string(), error.message());
   }
 
  private:

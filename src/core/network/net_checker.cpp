@@ -1,6 +1,7 @@
 #include "core/network/net_checker.h"
 
 #include "core/network/http_get.h"
+#include "core/network/simulated_net_checker.h"
 #include "runtime/waits.h"
 
 namespace core {
@@ -61,7 +62,7 @@ void NetCheckerAsync::Dispose() {
   NetCheckerBase::Dispose();
 }
 
-Task<> NetCheckerAsync::KeepChecking() {
+Task<> NetCheckerAsync::StartConnectionCheckAsync() {
   while (_config.RunTimeBaseCheck) {
     co_await CheckConnectionAsync({});
     // With nowhere to ask, the answer cannot change.
@@ -71,18 +72,18 @@ Task<> NetCheckerAsync::KeepChecking() {
 }
 
 Task<NetworkStatus> NetCheckerAsync::CheckConnectionAsync(CancellationToken token) {
-  const std::optional<NetworkStatus> result = co_await Probe(std::move(token));
+  const std::optional<NetworkStatus> result = co_await CheckConnectionStatusAsync(std::move(token));
   ReportStarted();
   if (!result) {
     ReportTimeout();
     _logger.Log("OnCheckTimeout");
-  } else if (ReportResult(*result)) {
+  } else if (SendFinishedCallback(*result)) {
     _logger.Log("OnConnectionStatusChanged: " + NameOf(*result));
   }
   co_return LastStatus().Value();
 }
 
-Task<std::optional<NetworkStatus>> NetCheckerAsync::Probe(CancellationToken token) {
+Task<std::optional<NetworkStatus>> NetCheckerAsync::CheckConnectionStatusAsync(CancellationToken token) {
   if (_config.Rule.Target.empty()) co_return NetworkStatus::NoConnection;
   try {
     const auto response = co_await HttpGet(
@@ -103,6 +104,7 @@ void NetworkServicesInstaller::InstallBindings(Container& container) {
 void NetworkServicesInstaller::InstallBindings(Container& container, NetCheckerConfigurationModel config) {
   container.BindValue(std::move(config));
   BindLogger<NetCheckerAsync>(container);
+  BindLogger<NetCheckerAsyncEditor>(container);
   container.Bind<NetworkStatusProvider, INetworkStatusProvider>();
   container.Bind<NetCheckerAsync, INetworkStatusFacade>();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/common/date_time.h"
 #include "core/logging/logger.h"
 #include "core/network/net_checker_base.h"
 #include "engine/app_settings.h"
@@ -29,6 +30,10 @@ struct NetCheckerConfigurationModel {
   /// With the rule of the settings file.
   static NetCheckerConfigurationModel Default(const engine::AppSettings& settings);
 
+  TimeSpan IntervalSpan() const {
+    return std::chrono::round<TimeSpan>(std::chrono::duration<double>(CheckInterval));
+  }
+
   /// Seconds from the end of one check to the start of the next.
   float CheckInterval = 3;
   /// Seconds that a request may take.
@@ -45,14 +50,14 @@ class NetCheckerAsync final : public NetCheckerBase, public ILoggerCategory {
                   const Logger<NetCheckerAsync>& logger, runtime::TaskScope& tasks)
       : _config(config), _http(http), _logger(logger), _tasks(tasks) {}
 
-  void Initialize() override { _tasks.Start(KeepChecking()); }
+  void Initialize() override { _tasks.Start(StartConnectionCheckAsync()); }
   void Dispose() override;
   runtime::Task<NetworkStatus> CheckConnectionAsync(runtime::CancellationToken token) override;
 
  private:
-  runtime::Task<> KeepChecking();
+  runtime::Task<> StartConnectionCheckAsync();
   /// None when the check was cancelled.
-  runtime::Task<std::optional<NetworkStatus>> Probe(runtime::CancellationToken token);
+  runtime::Task<std::optional<NetworkStatus>> CheckConnectionStatusAsync(runtime::CancellationToken token);
 
   NetCheckerConfigurationModel _config;
   engine::IHttpClient& _http;

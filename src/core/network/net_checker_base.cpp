@@ -11,7 +11,7 @@ void NetCheckerBase::Dispose() {
   _onStatusChanged.Dispose();
 }
 
-bool NetCheckerBase::ReportResult(NetworkStatus status) {
+bool NetCheckerBase::SendFinishedCallback(NetworkStatus status) {
   _onCheckFinished.EmitLogged(status);
   return SetStatus(status);
 }

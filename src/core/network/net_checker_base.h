@@ -22,7 +22,7 @@ class NetCheckerBase : public INetworkStatusFacade,
   void ReportStarted() { _onCheckStarted.EmitLogged({}); }
   void ReportTimeout() { _onCheckTimeout.EmitLogged({}); }
   /// These two tell whether the status changed.
-  bool ReportResult(NetworkStatus status);
+  bool SendFinishedCallback(NetworkStatus status);
   bool SetStatus(NetworkStatus status);
 
  private:

@@ -29,7 +29,7 @@ runtime::Task<NetworkStatus> NetCheckerAsyncEditor::CheckConnectionAsync(runtime
   ReportStarted();
   co_await runtime::Delay(_random.Below(kLongestCheckSeconds + 1));
   const NetworkStatus status = GetStatus();
-  ReportResult(status);
+  SendFinishedCallback(status);
   _onChecked.Emit(status);
   co_return status;
 }

@@ -3,7 +3,11 @@
 namespace core {
 namespace {
 
-constexpr const char* kChannelId = "channel_id";
+constexpr const char* AndroidChanelID = "channel_id";
+constexpr const char* NotificationsChannel = "Notifications Channel";
+constexpr const char* GenericNotifications = "Generic notifications";
+constexpr const char* SmallIcon = "icon_small";
+constexpr const char* LargeIcon = "icon_large";
 
 }  // namespace
 
@@ -21,9 +25,9 @@ void NotificationsScheduler::CheckNotificationIsActiveAndSchedule(const Notifica
 
 void AndroidNotificationsScheduler::Initialize() {
   _center.Initialize();
-  _center.RegisterChannel({.id = kChannelId,
-                           .name = "Notifications Channel",
-                           .description = "Generic notifications",
+  _center.RegisterChannel({.id = AndroidChanelID,
+                           .name = NotificationsChannel,
+                           .description = GenericNotifications,
                            .importance = engine::NotificationImportance::High});
 }
 
@@ -34,12 +38,12 @@ void AndroidNotificationsScheduler::CancelAll() {
 
 void AndroidNotificationsScheduler::ScheduleNotification(const NotificationInfo& info) {
   engine::Notification notification{.id = info.ID(),
-                                    .channelId = kChannelId,
+                                    .channelId = AndroidChanelID,
                                     .title = info.Title(),
                                     .text = info.Body(),
                                     .fireTime = info.GetNextPushTime(),
-                                    .smallIcon = "icon_small",
-                                    .largeIcon = "icon_large"};
+                                    .smallIcon = SmallIcon,
+                                    .largeIcon = LargeIcon};
   if (notification.fireTime <= _device.Now()) return;
   if (info.Repeats() && info.RepeatIntervalAndroidOnly() != std::chrono::seconds::min())
     notification.repeatInterval = info.RepeatIntervalAndroidOnly();

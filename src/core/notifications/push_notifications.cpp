@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/instantiator.h"
+#include "runtime/waits.h"
 
 namespace core {
 
@@ -13,7 +14,7 @@ void PushNotifications::Initialize(NotificationList allNotifications) {
   _scheduler = GetContainer().Create<AndroidNotificationsScheduler>(std::move(allNotifications));
   _scheduler->Initialize();
   _scheduler->CancelAll();
-  Resolve<engine::INotificationCenter>().RequestPermission();
+  Scope().Start(RequestPermission());
 
   GetEngine().FocusChanged().Subscribe(Scope(), [this](bool hasFocus) {
     if (hasFocus)
@@ -22,6 +23,13 @@ void PushNotifications::Initialize(NotificationList allNotifications) {
       _scheduler->ScheduleAll();
   });
   GetEngine().Quitting().Subscribe(Scope(), [this] { _scheduler->ScheduleAll(); });
+}
+
+runtime::Task<> PushNotifications::RequestPermission() {
+  auto& center = Resolve<engine::INotificationCenter>();
+  center.RequestPermission();
+  co_await runtime::WaitWhile(
+      [&center] { return center.Permission() == engine::NotificationPermission::Pending; });
 }
 
 void PushNotificationsInitializer::Initialize() {

@@ -17,6 +17,9 @@ class PushNotifications final : public engine::Component {
   bool IsInitialized() const { return _scheduler != nullptr; }
 
  private:
+  /// Ends when the player has answered.
+  runtime::Task<> RequestPermission();
+
   std::unique_ptr<NotificationsScheduler> _scheduler;
 };
 

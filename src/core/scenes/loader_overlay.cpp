@@ -6,14 +6,14 @@
 namespace core {
 namespace {
 
-constexpr const char* kLoaderResource = "Prefabs/Loader";
+constexpr const char* RESOURCES_LOADER_ADDRESS = "Prefabs/Loader";
 
 }  // namespace
 
 void LoaderOverlayService::Show() {
   runtime::LogFailures([this] {
     if (!_view) {
-      _view = _instantiator.Instantiate<LoaderView>(_content.LoadTemplateResource(kLoaderResource));
+      _view = _instantiator.Instantiate<LoaderView>(_content.LoadTemplateResource(RESOURCES_LOADER_ADDRESS));
       _view->ViewObject().KeepAcrossScenes();
     }
     _view->ViewObject().SetActive(true);

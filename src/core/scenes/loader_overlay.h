@@ -19,10 +19,16 @@ class ILoaderOverlayService {
   virtual void Hide() = 0;
 };
 
-/// Marks the root of the overlay's template.
-class LoaderView final : public engine::Component {
+class ILoaderView {
  public:
-  engine::Node& ViewObject() const { return GetNode(); }
+  virtual ~ILoaderView() = default;
+  virtual engine::Node& ViewObject() const = 0;
+};
+
+/// Marks the root of the overlay's template.
+class LoaderView final : public engine::Component, public ILoaderView {
+ public:
+  engine::Node& ViewObject() const override { return GetNode(); }
 };
 
 /// Makes the panel on the first `Show` and keeps it across scenes.
@@ -37,7 +43,7 @@ class LoaderOverlayService final : public ILoaderOverlayService {
  private:
   engine::ContentStore& _content;
   engine::Instantiator& _instantiator;
-  runtime::Ref<LoaderView> _view;
+  runtime::Ref<ILoaderView> _view;
 };
 
 }  // namespace core

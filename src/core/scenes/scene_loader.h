@@ -25,6 +25,9 @@ class AssetDeliverySceneLoader final : public ISceneLoader {
   explicit AssetDeliverySceneLoader(engine::SceneManager& scenes) : _scenes(scenes) {}
 
   runtime::Task<> LoadScene(std::string name, std::function<void()> onLoaded, float delay) override;
+  /// These two load the scene even when it is the active one.
+  runtime::Task<> LoadSceneWithDelay(std::string name, std::function<void()> onLoaded, float delay);
+  runtime::Task<> LoadSceneAsync(std::string name, std::function<void()> onLoaded);
 
  private:
   engine::SceneManager& _scenes;

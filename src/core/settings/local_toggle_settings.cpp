@@ -12,7 +12,7 @@ namespace {
 
 using namespace runtime;
 
-constexpr const char* kPlayerSettingsKey = "PlayerLocalToggleSettings";
+constexpr const char* PlayerSettingsKey = "PlayerLocalToggleSettings";
 
 class PlayerLocalToggleSettings {
  public:
@@ -36,11 +36,11 @@ class LocalToggleSettingsProvider final : public ILocalToggleSettingsProvider {
  public:
   explicit LocalToggleSettingsProvider(engine::IPreferences& preferences) : _preferences(preferences) {
     try {
-      const std::string text = preferences.GetString(kPlayerSettingsKey).value_or("");
+      const std::string text = preferences.GetString(PlayerSettingsKey).value_or("");
       if (text.empty())
         Store();
       else
-        _settings = FromJson<PlayerLocalToggleSettings>(text, kPlayerSettingsKey);
+        _settings = FromJson<PlayerLocalToggleSettings>(text, PlayerSettingsKey);
     } catch (const std::exception& error) {
       LogError("The local settings cannot be read and are back at their defaults: {}", error.what());
     }
@@ -59,7 +59,7 @@ class LocalToggleSettingsProvider final : public ILocalToggleSettingsProvider {
  private:
   void Store() {
     try {
-      _preferences.SetString(kPlayerSettingsKey, ToJson(_settings));
+      _preferences.SetString(PlayerSettingsKey, ToJson(_settings));
     } catch (const std::exception& error) {
       LogError("The local settings could not be stored: {}", error.what());
     }

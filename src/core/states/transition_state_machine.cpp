@@ -5,7 +5,7 @@
 namespace core::transitions_separately {
 
 void StateMachine::Execute() {
-  for (IState* next = NextState(); next && next != _currentState; next = NextState()) SetState(*next);
+  for (IState* next = GetTransition(); next && next != _currentState; next = GetTransition()) SetState(*next);
   if (_currentState) _currentState->OnStay();
 }
 
@@ -26,7 +26,7 @@ void StateMachine::AddAnyTransition(IState& to, Condition condition) {
   _anyTransitions.push_back({&to, std::move(condition)});
 }
 
-IState* StateMachine::NextState() const {
+IState* StateMachine::GetTransition() const {
   for (const Transitions* group : {&_anyTransitions, _currentTransitions}) {
     for (size_t i = 0; group && i < group->size(); ++i)
       if ((*group)[i].condition()) return (*group)[i].to;

@@ -46,7 +46,7 @@ class StateMachine final : public IStateMachine {
   };
   using Transitions = std::deque<Transition>;
 
-  IState* NextState() const;
+  IState* GetTransition() const;
 
   IState* _currentState = nullptr;
   std::map<std::type_index, Transitions> _transitions;

@@ -79,6 +79,13 @@ class ProfileSerializeModel {
   /// For none, or a type of another kind, the profile uses the default and keeps its stored reference.
   void SetReadWriteStrategy(const KnownTypePtr& type, const KnownTypes& types);
   void SetSerializationStrategy(const KnownTypePtr& type, const KnownTypes& types);
+  /// Uses that very strategy, and refers to its class.
+  template <std::derived_from<ISerializationStrategy> Strategy>
+  void SetSerializationStrategy(std::shared_ptr<Strategy> strategy) {
+    _serializationStrategy = std::move(strategy);
+    _serializationStrategyType = SerializableType(std::make_shared<KnownType>(
+        KnownType{.id = runtime::TypeId::Of<Strategy>(), .serializationStrategy = _serializationStrategy}));
+  }
   IReadWriteStrategy& ReadWriteStrategy() const { return *_readWriteStrategy; }
   const ISerializationStrategy& SerializationStrategy() const { return *_serializationStrategy; }
 

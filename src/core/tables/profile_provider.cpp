@@ -27,14 +27,20 @@ void ProfileSerializeModels::OnDeserialized(const KnownTypes& types) {
   for (const ProfilePtr& profile : _profiles) profile->OnDeserialized(types);
 }
 
+std::optional<ProfileSerializeModels> ProfileSerializeModelLoadService::LoadProfileSerializeModel(
+    const engine::ContentStore& content, const KnownTypes& types) {
+  const std::string text = content.FindTextResource(ProfileSerializeModelsPath).value_or("");
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+  auto models = runtime::FromJson<ProfileSerializeModels>(text, ProfileSerializeModelsPath);
+  models.OnDeserialized(types);
+  return models;
+}
+
 ProfileSerializeModelProvider::ProfileSerializeModelProvider(engine::ContentStore& content,
                                                              const RowTypes& rowTypes)
-    : _types(content, rowTypes) {
-  const std::string text = content.FindTextResource(kProfileSerializeModelsPath).value_or("");
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-  _models = runtime::FromJson<ProfileSerializeModels>(text, kProfileSerializeModelsPath);
-  _models.OnDeserialized(_types);
-}
+    : _types(content, rowTypes),
+      _models(ProfileSerializeModelLoadService::LoadProfileSerializeModel(content, _types)
+                  .value_or(ProfileSerializeModels())) {}
 
 ProfilePtr ProfileSerializeModelProvider::GetProfileSerializeModel(std::string_view profileName) const {
   ProfilePtr profile = _models.GetProfileSerializeModel(profileName);

@@ -26,11 +26,17 @@ class ProfileSerializeModels {
   std::vector<ProfilePtr> _profiles;
 };
 
-/// Loads the profile file once. An absent or empty file holds no profiles; a malformed one throws.
+struct ProfileSerializeModelLoadService {
+  static constexpr const char* ProfileSerializeModelsPath = "Profiles/ProfileSerializeModels";
+
+  /// None when the file is absent or empty. A malformed one throws.
+  static std::optional<ProfileSerializeModels> LoadProfileSerializeModel(const engine::ContentStore& content,
+                                                                         const KnownTypes& types);
+};
+
+/// Loads the profile file once; without one it holds no profiles.
 class ProfileSerializeModelProvider {
  public:
-  static constexpr const char* kProfileSerializeModelsPath = "Profiles/ProfileSerializeModels";
-
   ProfileSerializeModelProvider(engine::ContentStore& content, const RowTypes& rowTypes);
 
   const ProfileSerializeModels& Models() const { return _models; }

@@ -44,7 +44,7 @@ TableReading JsonSerializationStrategy::DeserializeObject(
   try {
     const std::string file = fmt::format("{}{}", serialized.SheetDataType.id.Name(), GetFileExtension());
     if (!serialized.Content) throw std::runtime_error(file + " is missing");
-    std::shared_ptr<Table> table = serialized.SheetDataType.makeTable();
+    std::shared_ptr<Table> table = CreateSheetDataContainer(serialized.SheetDataType);
     table->ReadText(runtime::JsonDocument(*serialized.Content, file).Root());
     return {std::move(table)};
   } catch (const std::exception& error) {
@@ -55,7 +55,7 @@ TableReading JsonSerializationStrategy::DeserializeObject(
 
 std::shared_ptr<Table> JsonSerializationStrategy::DeserializeObjectLazy(const RowType& rowType,
                                                                         Source source) const {
-  std::shared_ptr<Table> table = rowType.makeTable();
+  std::shared_ptr<Table> table = CreateSheetDataContainer(rowType);
   table->SetupMainInitFunc(
       [json = *this, source = std::move(source)] { return json.DeserializeObject(source()); });
   return table;

@@ -80,6 +80,11 @@ class JsonSerializationStrategy final : public ISerializationStrategy {
   TableReading DeserializeObject(const SerializedSheetDataContainer& serialized) const override;
   std::string GetFileExtension() const override { return ".json"; }
   std::shared_ptr<Table> DeserializeObjectLazy(const RowType& rowType, Source source) const override;
+
+  /// An empty table.
+  static std::shared_ptr<Table> CreateSheetDataContainer(const RowType& rowType) {
+    return rowType.makeTable();
+  }
 };
 
 }  // namespace core

@@ -31,6 +31,7 @@ class TimerTickInterval {
  public:
   explicit TimerTickInterval(float duration) : _duration(duration), _countdown(duration) {}
 
+  float Duration() const { return _duration; }
   /// True when the interval has passed; the next then starts afresh, without the excess.
   bool Advance(float deltaTime);
 
@@ -85,9 +86,10 @@ class TimerTickSoloGroup final : public TimerTickGroup {
   void AddTimerGroup(TimerGroup timer) override;
   void RemoveAt(size_t index) override;
   void Tick(float deltaTime, size_t count) override;
+  /// Index for index with `Timers()`.
+  const std::vector<TimerTickInterval>& TimerTickIntervals() const { return _intervals; }
 
  private:
-  /// Index for index with `Timers()`.
   std::vector<TimerTickInterval> _intervals;
 };
 

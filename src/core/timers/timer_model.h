@@ -5,6 +5,11 @@
 
 #include "core/common/date_time.h"
 
+namespace runtime {
+class JsonReader;
+class JsonWriter;
+}  // namespace runtime
+
 namespace core {
 
 struct TimerOptions {
@@ -58,5 +63,10 @@ class TimerModel {
   DateTime _cachedTime;
   double _duration = 0;
 };
+
+/// A model in a saved document keeps its end moment, {"Time":"2023-11-14T22:13:20.500000Z"}; all else
+/// stays as its owner constructed it.
+void ReadJson(const runtime::JsonReader& json, TimerModel& model);
+void WriteJson(runtime::JsonWriter& writer, const TimerModel& model);
 
 }  // namespace core

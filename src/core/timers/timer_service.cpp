@@ -78,17 +78,24 @@ class TimerSync final : public IInitializable {
   void Initialize() override {
     if (auto* serverTime = _container.TryResolve<IServerTimeProvider>()) {
       serverTime->IsSynced().Subscribe(_container.Tasks(), [this, serverTime](bool isSynced) {
-        Retime(_timers.GetTimers(/*isServerTimeBased=*/true), serverTime->ServerTime(), isSynced);
+        SynchronizeServerBasedTimers(*serverTime, isSynced);
       });
     }
     if (auto* focus = _container.TryResolve<IApplicationFocusProvider>()) {
-      focus->ApplicationFocusChanged().Subscribe(_container.Tasks(), [this](bool hasFocus) {
-        Retime(_timers.GetTimers(/*isServerTimeBased=*/false), _localTime.LocalTime(), hasFocus);
-      });
+      focus->ApplicationFocusChanged().Subscribe(_container.Tasks(),
+                                                 [this](bool hasFocus) { SynchronizeLocalTimers(hasFocus); });
     }
   }
 
  private:
+  void SynchronizeServerBasedTimers(const IServerTimeProvider& serverTime, bool isSynced) {
+    Retime(_timers.GetTimers(/*isServerTimeBased=*/true), serverTime.ServerTime(), isSynced);
+  }
+
+  void SynchronizeLocalTimers(bool hasFocus) {
+    Retime(_timers.GetTimers(/*isServerTimeBased=*/false), _localTime.LocalTime(), hasFocus);
+  }
+
   static void Retime(const std::vector<TimerGroup>& timers, DateTime now, bool isSynced) {
     LogFailures([&] {
       for (const TimerGroup& registered : timers) {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace runtime;
 
-constexpr const char* kPrefsKey = "UserData";
+constexpr const char* PREFS_KEY = "UserData";
 constexpr const char* kUnreadableKey = "UserData.unreadable";
 
 }  // namespace
@@ -19,7 +19,7 @@ void PrefsDataSerializationService::Serialize(const IDataContainersProvider& dat
     throw std::runtime_error("it would replace the game that could not be read at start-up");
   _storedTextIsUnknown = false;
   CopyUnreadableText();
-  _preferences.SetString(kPrefsKey, _serialization.Serialize(data, ProgressSourceType::Local));
+  _preferences.SetString(PREFS_KEY, _serialization.Serialize(data, ProgressSourceType::Local));
 }
 
 std::unique_ptr<DataContainersProvider> PrefsDataSerializationService::Deserialize() {
@@ -37,14 +37,17 @@ std::unique_ptr<DataContainersProvider> PrefsDataSerializationService::Deseriali
 }
 
 std::string PrefsDataSerializationService::StoredText() {
-  return _preferences.GetString(kPrefsKey).value_or("");
+  return _preferences.GetString(PREFS_KEY).value_or("");
 }
 
 bool PrefsDataSerializationService::ReadInto(DataContainersProvider& provider, const std::string& text) {
   try {
     ReadDocument read = _serialization.Deserialize(text, ProgressSourceType::Local);
     LogDebug("Containers count: {}", read.provider.Containers().Count());
-    if (!read.problems.empty()) SetAside(text, fmt::format("{}", fmt::join(read.problems, "; ")));
+    if (!read.problems.empty())
+      SetAside(text, fmt::format("{}", fmt::join(read.problems, "; ")));
+    else if (read.isPartlyUnknown)
+      KeepCopy(text);
     provider.Clone(std::move(read.provider));
     return true;
   } catch (const JsonError& error) {
@@ -55,6 +58,10 @@ bool PrefsDataSerializationService::ReadInto(DataContainersProvider& provider, c
 
 void PrefsDataSerializationService::SetAside(const std::string& text, std::string_view problem) {
   LogError("The saved game is damaged. Its text is kept, and what cannot be read starts afresh: {}", problem);
+  KeepCopy(text);
+}
+
+void PrefsDataSerializationService::KeepCopy(const std::string& text) {
   _unreadableText = text;
   LogFailures([this] { CopyUnreadableText(); });
 }

@@ -37,6 +37,7 @@ class PrefsDataSerializationService final : public IDataSerializationService {
   /// False when nothing of `text` could be read.
   bool ReadInto(DataContainersProvider& provider, const std::string& text);
   void SetAside(const std::string& text, std::string_view problem);
+  void KeepCopy(const std::string& text);
   void CopyUnreadableText();
 
   engine::IPreferences& _preferences;

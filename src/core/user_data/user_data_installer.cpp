@@ -38,11 +38,13 @@ class UserDataContainersBinder final : public IUserDataContainerBinder {
   Subject<> _overrideCompleted;
 };
 
-std::unique_ptr<DataContainersProvider> ReadSavedDocument(Container& container) {
-  // The migrations must be listening before the first read.
-  container.Resolve<UserDataMigrationService>();
-  return container.Resolve<IDataSerializationService>().Deserialize();
-}
+struct DataContainersProviderFactory {
+  static std::unique_ptr<DataContainersProvider> Create(Container& container) {
+    // The migrations must be listening before the first read.
+    container.Resolve<UserDataMigrationService>();
+    return container.Resolve<IDataSerializationService>().Deserialize();
+  }
+};
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void UserDataInstaller::InstallBindings(Container& container, ConverterRules rul
   container.Install<UserDataSerializationInstaller>();
   container.Bind<UserDataMigrationService>();
   container.Bind<PrefsDataSerializationService, IDataSerializationService>();
-  container.BindMethod<DataContainersProvider, IDataContainersProvider>(ReadSavedDocument);
+  container.BindMethod<DataContainersProvider, IDataContainersProvider>(
+      DataContainersProviderFactory::Create);
   container.Resolve<IUserDataContainerBinder>().BindConcreteProviders(container);
   container.Install<SaveTriggerInstaller>();
 }

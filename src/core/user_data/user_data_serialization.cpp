@@ -16,11 +16,13 @@ struct DataContainersConverter {
   std::shared_ptr<IDataContainer> Read(const JsonReader& element) {
     const auto key = element.IsObject() ? element.Find("UniqKey") : std::nullopt;
     const DataContainerType* type = key && key->IsString() ? rules.Find(key->As<std::string>()) : nullptr;
+    const auto data = type ? element.Find("Data") : std::nullopt;
+    if (!data) isPartlyUnknown = true;
     if (!type) return nullptr;
 
     std::shared_ptr<IDataContainer> container = type->make();
     try {
-      if (const auto data = element.Find("Data")) container->ReadData(*data);
+      if (data) container->ReadData(*data);
     } catch (const std::exception& error) {
       problems.push_back(fmt::format("{}: {}", type->key, error.what()));
     }
@@ -29,6 +31,7 @@ struct DataContainersConverter {
 
   const ConverterRules& rules;
   std::vector<std::string> problems;
+  bool isPartlyUnknown = false;
 };
 
 class UserDataSerializationService final : public IUserDataSerializationService {
@@ -52,10 +55,12 @@ class UserDataSerializationService final : public IUserDataSerializationService 
     const JsonDocument document(content, "the saved game");
     DataContainersConverter converter{_rules};
     std::vector<std::shared_ptr<IDataContainer>> entries;
-    if (const auto elements = document.Root().Find(kContainersMember); elements && !elements->IsNull())
+    const auto elements = document.Root().Find(kContainersMember);
+    if (elements && !elements->IsNull())
       for (const JsonReader& element : elements->Elements()) entries.push_back(converter.Read(element));
 
-    ReadDocument read{DataContainersProvider(entries), std::move(converter.problems)};
+    ReadDocument read{DataContainersProvider(entries), std::move(converter.problems),
+                      !elements || converter.isPartlyUnknown};
     OnDeserialize(read.provider, sourceType);
     return read;
   }

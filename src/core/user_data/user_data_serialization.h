@@ -24,6 +24,9 @@ struct ReadDocument {
   DataContainersProvider provider;
   /// Why each such "Data" did not fit.
   std::vector<std::string> problems;
+  /// The text lacks "Containers" or a "Data", or has an element of no known key. That is no error, yet
+  /// it is also how one garbled letter shows.
+  bool isPartlyUnknown = false;
 };
 
 class IUserDataSerializationService {

@@ -4,18 +4,22 @@ namespace engine {
 
 using namespace runtime;
 
-Task<> AsAwaitable(AssetOperationHandle<> handle, ProgressReceiver progress, CancellationToken token) {
+Task<> AsAwaitable(AssetOperationHandle<> handle, ProgressReceiver progress, PollTiming timing,
+                   CancellationToken token) {
   token.ThrowIfCancellationRequested();
   if (!handle.IsValid()) co_return;
 
   if (!handle.IsDone()) {
     co_await WaitFor([&](FrameClock& clock, const std::function<void()>& resume) {
-      Subscription polling = clock.EveryFrame([&, resume] {
+      // With its own copy of the receiver, which may end the waiting routine while it runs.
+      const auto poll = [&handle, &token, progress, resume] {
         if (token.IsCancellationRequested() || !handle.IsValid())
           resume();
         else if (progress)
           progress(handle.GetDownloadStatus().Fraction());
-      });
+      };
+      Subscription polling =
+          timing == PollTiming::Update ? clock.EveryFrame(poll) : clock.EveryTweenStep(poll);
       return Subscription::Both(std::move(polling), handle.Completed().Subscribe(resume));
     });
     token.ThrowIfCancellationRequested();

@@ -10,11 +10,14 @@
 // Waiting for an operation of the delivery service.
 namespace engine {
 
+/// Where in the frame a wait is polled: with the other waits and timers, or after all of those.
+enum class PollTiming { Update, AfterUpdate };
+
 /// Ends when the operation does, and throws its failure. Until then `progress` is told the download
 /// fraction once a frame. A cancellation is noticed in the next frame, wins over the operation's
 /// outcome and leaves the operation running. A handle that is not valid has nothing to wait for.
 runtime::Task<> AsAwaitable(AssetOperationHandle<> handle, runtime::ProgressReceiver progress = {},
-                            runtime::CancellationToken token = {});
+                            PollTiming timing = PollTiming::Update, runtime::CancellationToken token = {});
 
 namespace detail {
 template <class T>
@@ -27,15 +30,16 @@ runtime::Task<T> ResultAfter(runtime::Task<> wait, AssetOperationHandle<T> handl
 /// The same with the result, so here a handle that is not valid throws.
 template <class T>
 runtime::Task<T> AsAwaitable(AssetOperationHandle<T> handle, runtime::ProgressReceiver progress = {},
-                             runtime::CancellationToken token = {}) {
+                             PollTiming timing = PollTiming::Update, runtime::CancellationToken token = {}) {
   if (!token.IsCancellationRequested()) handle.ThrowIfNotValid();
   const AssetOperationHandle<> plain = handle;
-  return detail::ResultAfter(AsAwaitable(plain, std::move(progress), std::move(token)), std::move(handle));
+  return detail::ResultAfter(AsAwaitable(plain, std::move(progress), timing, std::move(token)),
+                             std::move(handle));
 }
 
 template <class T>
 runtime::Task<T> WithCancellation(AssetOperationHandle<T> handle, runtime::CancellationToken token) {
-  return AsAwaitable(std::move(handle), {}, std::move(token));
+  return AsAwaitable(std::move(handle), {}, PollTiming::Update, std::move(token));
 }
 
 template <class T>

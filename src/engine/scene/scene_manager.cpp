@@ -72,6 +72,8 @@ void SceneManager::RetireActiveScene() {
   if (!_container) return;
   _container->Tasks().Dispose();
   Stage::Silence(*_root);
+  for (const auto& guest : _guests)
+    if (guest && guest->_container == _container.get()) Stage::Silence(*guest);
 }
 
 void SceneManager::NotePlacement(Node& node) {

@@ -185,6 +185,20 @@ TEST_F(Delivery, AWaitReportsTheFractionEachFrameAndNothingAtTheEnd) {
   EXPECT_THAT(progress, ElementsAre(0, 0.75));
 }
 
+TEST_F(Delivery, AReceiverIsToldInItsPhaseAndMayEndItsOwnWait) {
+  std::vector<std::string> told;
+  const auto handle = Service().LoadAsset(kRemote, kAny);
+  runtime::TaskScope scope(rig.Project().Tasks());
+  const auto late = [&, name = std::string("late")](float) {
+    scope.Clear();
+    told.push_back(name);
+  };
+  scope.Start(AsAwaitable(handle, late, PollTiming::AfterUpdate));
+  scope.Start(AsAwaitable(handle, [&](float) { told.emplace_back("early"); }));
+  rig.Frames(2);
+  EXPECT_THAT(told, ElementsAre("early", "late"));
+}
+
 TEST_F(Delivery, ACancelledWaitEndsCancelledAndLeavesItsOperationAlone) {
   for (const KeySet& key : {kRemote, Key("local")}) {
     CancellationTokenSource source;
