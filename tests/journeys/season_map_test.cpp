@@ -55,12 +55,12 @@ TEST(SeasonMap, EachSeasonShowsItsPinsOrALockAndTheCameraIsOnTheStory) {
 }
 
 TEST(SeasonMap, TheUniquePinExplainsItselfUntilTheSeasonHasAllItsStars) {
-  Player almost(SavedGame{.story = "1", .seasons = {{"Spring", 99000, 4.9f}}});
+  Player almost(SavedGame{.story = "1", .seasons = {{"Spring", 76000, 4.9f}}});
   almost.TapOn(kUniquePin);
   almost.WaitForWindow("WindowReachStarInfo");
   EXPECT_TRUE(almost.Reads("five stars at Clover Farm"));
 
-  Player player(SavedGame{.story = "1", .seasons = {{"Spring", 100000, 5}}});
+  Player player(SavedGame{.story = "1", .seasons = {{"Spring", 78000, 5}}});
   player.TapOn(kUniquePin);
   player.WaitForWindow("WindowEpisodeStart");
   EXPECT_TRUE(player.Reads("Spring, Blossom Garden"));

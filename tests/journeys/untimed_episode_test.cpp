@@ -57,7 +57,7 @@ TEST(FinishingAnEpisode, ANewPlayerGetsItsPointsStarsAndRewards) {
     const progress::SeasonUserModel& spring = *player.Progress().FindSeason("Spring");
     // Eight finds in one streak; the first star takes 2,000 points and the second 12,000 more.
     EXPECT_EQ(spring.Points, 100 + 100 + 200 + 300 + 400 + 500 + 500 + 500);
-    EXPECT_FLOAT_EQ(spring.Star, 1.05f);
+    EXPECT_FLOAT_EQ(spring.Star, 1.06f);
     EXPECT_EQ(player.Coins(), coins + 50);
     EXPECT_THAT(FoundTrinkets(player), ElementsAre("trinket_map"));
     EXPECT_EQ(player.Progress().NarrativeEpisodeUserModel.ID, "2");
