@@ -20,6 +20,7 @@ trinket_dependency(curl libcurl)
 trinket_dependency(dbus dbus-1)
 trinket_dependency(crypto libcrypto)
 trinket_dependency(httplib cpp-httplib openssl)
+trinket_dependency(x11 x11)
 trinket_dependency(gtest gmock gtest_main gtest)
 trinket_dependency(benchmark benchmark)
 

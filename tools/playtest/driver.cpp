@@ -81,14 +81,18 @@ Engine& Driver::GetEngine() {
   return _run->engine;
 }
 
-void Driver::Frames(int count) {
+void Driver::Frame(double seconds) {
   Engine& engine = GetEngine();
-  for (int i = 0; i < count && !engine.Failure(); ++i) {
-    _device.Advance(kFrameSeconds);
-    _options.step ? _options.step(engine) : engine.Step(kFrameSeconds);
+  if (!engine.Failure()) {
+    _device.Advance(seconds);
+    _options.step ? _options.step(engine) : engine.Step(seconds);
     _run->reminders.ShowDue();
   }
   if (engine.Failure()) throw std::runtime_error(*engine.Failure());
+}
+
+void Driver::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame(kFrameSeconds);
 }
 
 void Driver::Wait(double seconds) { Frames(FramesIn(seconds)); }

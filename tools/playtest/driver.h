@@ -52,6 +52,8 @@ class Driver {
   /// Quits, and starts again on the same data folder.
   void Restart();
 
+  /// One frame of another length than the usual.
+  void Frame(double seconds);
   void Frames(int count = 1);
   void Wait(double seconds);
   /// Runs frames until `done`, which is asked first. False when the seconds were not enough.

@@ -8,10 +8,13 @@
 #include <stdexcept>
 
 #include "core/states/game_state_machine.h"
+#include "engine/ui/button.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
 #include "game/camera/providers.h"
 #include "game/camera/touch_provider_view.h"
+#include "game/collections/collections.h"
+#include "game/collections/window_collections.h"
 #include "game/dialogues/dialogue_player.h"
 #include "game/economy/user_data.h"
 #include "game/episode/items/item_views.h"
@@ -123,6 +126,11 @@ void Player::WaitForWindow(std::string_view className) {
   });
 }
 
+void Player::Idle(double seconds) {
+  constexpr double kLongFrame = 0.25;
+  for (double left = seconds; left > 0; left -= kLongFrame) Frame(std::min(left, kLongFrame));
+}
+
 void Player::TapOn(std::string_view className, std::string_view id) {
   Ref<Node> target;
   WaitFor(fmt::format("a {} {}", className, id), [&] {
@@ -142,12 +150,15 @@ void Player::TapInWindow(std::string_view nodeName) {
 }
 
 void Player::TapWhenReached(const Ref<Node>& node) {
-  const auto tapPoint = [&] { return playtest::TapPointOf(GetEngine(), *node); };
+  std::optional<Vec2> point;
   WaitFor("a way to " + node->Path(), [&] {
-    if (!tapPoint() && node->Layer() != RenderLayer::UI) PanTo(node->Position());
-    return tapPoint().has_value();
+    // A search that finds no point is by far the dearest thing that the player does.
+    if (Get<windows::ITouchLocker>().IsLocked()) return false;
+    point = playtest::TapPointOf(GetEngine(), *node);
+    if (!point && node->Layer() != RenderLayer::UI) PanTo(node->Position());
+    return point.has_value();
   });
-  Tap(*node);
+  Tap(*point);
 }
 
 void Player::PanTo(Vec2 worldPoint) {
@@ -187,6 +198,22 @@ void Player::BuySeason(std::string_view season) {
   WaitForWindow("WindowSeasonUnlock");
   TapInWindow("Buy");
   WaitFor("the lock to go", [&] { return !locker.LockImageView->GetNode().IsActive(); });
+  WaitForLobby();
+}
+
+void Player::ClaimCollections() {
+  WaitForLobby();
+  TapOn("ButtonCollections");
+  WaitForWindow("WindowCollections");
+  for (const auto* claim : GetEngine().Scenes().FindAll<collections::CollectionClaimButtonView>()) {
+    if (!claim->Button->GetNode().GetComponent<Button>()->IsInteractable()) continue;
+    Node& button = claim->Button->GetNode();
+    const Vec2 scroll(0, GetEngine().GetScreen().size.y * kLongestDrag);
+    for (int drags = 0; drags < kMostDrags && !playtest::TapPointOf(GetEngine(), button); ++drags)
+      Drag(PictureCentre(), PictureCentre() - scroll);
+    Tap(button);
+  }
+  TapInWindow("Close");
   WaitForLobby();
 }
 
@@ -274,6 +301,14 @@ bool Player::Reads(std::string_view text) {
 int Player::Coins() {
   return Get<core::IUserDataProvider<economy::CurrencyStorage>>().Data().GetAmount(
       rewards::CurrencyType::Coin);
+}
+
+std::vector<std::string> Player::ClaimedCollections() {
+  auto& all = Get<core::IUserDataProvider<collections::AllCollectionsUserModel>>().Data().Collections;
+  std::vector<std::string> claimed;
+  for (auto each = all.begin(); each != all.end(); ++each)
+    if (each.value().State().Value() == collections::CollectionState::Claimed) claimed.push_back(each.key());
+  return claimed;
 }
 
 progress::GameProgressUserModel& Player::Progress() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "playtest/driver.h"
 #include "support/app/saved_game.h"
@@ -38,6 +39,9 @@ class Player : public playtest::Driver {
   void WaitForEpisode();
   void WaitForWindow(std::string_view className);
 
+  /// Lets the time pass in a few long frames, which costs far less than `Wait`.
+  void Idle(double seconds);
+
   /// Taps the first node with that component, and that ID if one is given, as soon as a tap reaches it.
   /// What stands on the map it first brings into view.
   void TapOn(std::string_view className, std::string_view id = {});
@@ -55,6 +59,8 @@ class Player : public playtest::Driver {
   void StartStoryEpisode() { StartEpisode("NarrativeEpisodePinView"); }
   /// From the lobby, through the season's lock and its window, until its pins stand.
   void BuySeason(std::string_view season);
+  /// From the lobby to the lobby: takes the reward of every collection that is complete.
+  void ClaimCollections();
 
   /// Finds the nearest item, opening a producer first when none lies in the open.
   void FindItem();
@@ -80,6 +86,8 @@ class Player : public playtest::Driver {
   /// Whether a visible label contains `text`.
   bool Reads(std::string_view text);
   int Coins();
+  /// Their IDs.
+  std::vector<std::string> ClaimedCollections();
   game::progress::GameProgressUserModel& Progress();
   /// Those of the episode in play.
   game::progress::EpisodeItemsUserModel& Items();

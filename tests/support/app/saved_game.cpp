@@ -23,6 +23,7 @@ std::vector<std::string> SavedGame::AllTutorialsPassed() {
 std::string SavedGame::Document() const {
   progress::GameProgressUserData progress;
   progress.Data().NarrativeEpisodeUserModel.ID = story;
+  progress.Data().CountOfCompletedEpisodesOfAllTypes = completedEpisodes;
   for (const Season& season : seasons) {
     progress::SeasonUserModel& saved = progress.Data().GetOrUnlockSeasonUserModel(season.id);
     saved.Points = season.points;

@@ -29,6 +29,8 @@ struct SavedGame {
 
   /// The active narrative episode, with no dialogue pending.
   std::string story;
+  /// Of all kinds. From the third on, streaks are harder to keep.
+  int completedEpisodes = 0;
   /// Those that are unlocked.
   std::vector<Season> seasons;
   std::optional<int> coins;

@@ -1,8 +1,10 @@
 #include "support/platform/virtual_display.h"
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "support/platform/pump_until.h"
@@ -58,6 +60,19 @@ std::string VirtualDisplay::AwaitWindow() const {
 
 void VirtualDisplay::Click(glm::ivec2 point) const {
   Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y), "click", "1"});
+}
+
+void VirtualDisplay::Close(const std::string& window) const {
+  const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!connection) throw std::runtime_error("The display does not answer: " + _server.Errors());
+  XEvent event{};
+  XClientMessageEvent& message = event.xclient;
+  message.type = ClientMessage;
+  message.window = std::stoul(window);
+  message.message_type = XInternAtom(connection.get(), "WM_PROTOCOLS", False);
+  message.format = 32;
+  message.data.l[0] = static_cast<long>(XInternAtom(connection.get(), "WM_DELETE_WINDOW", False));
+  XSendEvent(connection.get(), message.window, False, NoEventMask, &event);
 }
 
 platform::Pixels VirtualDisplay::Grab(glm::ivec2 size) const {

@@ -23,6 +23,8 @@ class VirtualDisplay {
   /// Waits for the game's window, puts it in the top left corner, and gives its ID.
   std::string AwaitWindow() const;
   void Click(glm::ivec2 point) const;
+  /// Asks the window to close, as a window manager does for the button in its title bar.
+  void Close(const std::string& window) const;
   /// What a monitor would show in its top left corner.
   platform::Pixels Grab(glm::ivec2 size) const;
 
