@@ -55,7 +55,7 @@ TEST(FinishingAnEpisode, ANewPlayerGetsItsPointsStarsAndRewards) {
   for (const char* when : {"in the lobby", "after a restart"}) {
     SCOPED_TRACE(when);
     const progress::SeasonUserModel& spring = *player.Progress().FindSeason("Spring");
-    // Eight finds in one streak; the first star takes 2,000 points and the second 12,000 more.
+    // Eight finds in one streak; the first star takes 2,000 points and the second 10,000 more.
     EXPECT_EQ(spring.Points, 100 + 100 + 200 + 300 + 400 + 500 + 500 + 500);
     EXPECT_FLOAT_EQ(spring.Star, 1.06f);
     EXPECT_EQ(player.Coins(), coins + 50);
