@@ -43,7 +43,9 @@ int EpisodesToEarn(int wanted, const std::vector<Earnings>& pool, int Earnings::
   return episodes;
 }
 
-SavedGame::Season WithFiveStars(const char* season) { return {.id = season, .points = 1'000'000, .stars = 5}; }
+SavedGame::Season WithFiveStars(const char* season) {
+  return {.id = season, .points = 1'000'000, .stars = 5};
+}
 
 class EveryEpisode : public TestWithParam<const char*> {
  protected:
@@ -80,12 +82,15 @@ class EveryEpisode : public TestWithParam<const char*> {
   const std::string season = GetParam();
 
  private:
-  Earnings Total(Player& player) const { return {player.Progress().FindSeason(season)->Points, player.Coins()}; }
+  Earnings Total(Player& player) const {
+    return {player.Progress().FindSeason(season)->Points, player.Coins()};
+  }
 
   size_t _finds = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Of, EveryEpisode, ValuesIn(kSeasons), [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Of, EveryEpisode, ValuesIn(kSeasons),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_P(EveryEpisode, StandardOnesEarnTheStarsAndTheNextSeasonInGoodTime) {
   // The story's pin takes the place of the standard one in its season.
@@ -99,13 +104,15 @@ TEST_P(EveryEpisode, StandardOnesEarnTheStarsAndTheNextSeasonInGoodTime) {
   const int fiveStars = static_cast<int>(table.at(season).StarsPoints.back());
   EXPECT_THAT(EpisodesToEarn(fiveStars, pool, &Earnings::points), AllOf(Ge(15), Le(25)));
   if (const auto next = std::next(table.find(season)); next != table.end())
-    EXPECT_THAT(EpisodesToEarn(lobby::UnlockPriceOf(next->second).Value, pool, &Earnings::coins), AllOf(Ge(2), Le(6)));
+    EXPECT_THAT(EpisodesToEarn(lobby::UnlockPriceOf(next->second).Value, pool, &Earnings::coins),
+                AllOf(Ge(2), Le(6)));
 }
 
 TEST_P(EveryEpisode, UniqueOnesArePlayedOnATallPhone) {
   playtest::DriverOptions phone{.touch = true};
   phone.launch.size = glm::ivec2(1080, 2400);
-  Player player(SavedGame{.story = "1", .completedEpisodes = 3, .seasons = {WithFiveStars(GetParam())}}, phone);
+  Player player(SavedGame{.story = "1", .completedEpisodes = 3, .seasons = {WithFiveStars(GetParam())}},
+                phone);
   EXPECT_THAT(PlayPool(player, /*isUnique=*/true), SizeIs(Ge(5u)));
 }
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/user_data/one_time_events.h"
-#include "game/progress/config/narrative_episode_config.h"
 #include "game/lobby/season_offer.h"
+#include "game/progress/config/narrative_episode_config.h"
 #include "game/progress/config/season_config.h"
 #include "game/progress/saved/game_progress_user_model.h"
 #include "support/app/player.h"
@@ -24,7 +24,8 @@ void PlayStandardEpisode(Player& player, const std::string& season) {
 /// Earns what the purse lacks in the newest season, which must not become a grind.
 void SaveUpAndBuy(Player& player, const std::string& season) {
   constexpr int kMostDetours = 4;
-  const int price = lobby::UnlockPriceOf(player.Get<progress::ISeasonConfigsProvider>().GetConfig(season)).Value;
+  const int price =
+      lobby::UnlockPriceOf(player.Get<progress::ISeasonConfigsProvider>().GetConfig(season)).Value;
   for (int detours = 0; player.Coins() < price; ++detours) {
     ASSERT_LT(detours, kMostDetours) << season;
     PlayStandardEpisode(player, player.Progress().SeasonUserModels.back()->SeasonID);
@@ -66,8 +67,9 @@ TEST(WholeStory, ANewPlayerPlaysItThroughAndBeginsAgain) {
   EXPECT_EQ(player.Progress().NarrativeEpisodeUserModel.Loop, 1);
   EXPECT_THAT(player.Progress().SeasonUserModels, SizeIs(4));
   EXPECT_THAT(player.ClaimedCollections(), ElementsAre("MusicBox", "ExplorersKit", "LanternNight"));
-  EXPECT_THAT(player.Get<core::IUserDataProvider<core::OneTimeEventsUserData::ModelType>>().Data().CompletedEvents,
-              UnorderedElementsAreArray(support::SavedGame::AllTutorialsPassed()));
+  EXPECT_THAT(
+      player.Get<core::IUserDataProvider<core::OneTimeEventsUserData::ModelType>>().Data().CompletedEvents,
+      UnorderedElementsAreArray(support::SavedGame::AllTutorialsPassed()));
   EXPECT_THAT(player.Errors(), IsEmpty());
 }
 

@@ -49,7 +49,8 @@ Item TapItem(Player& player, Vec2 point) {
   const auto left = player.Items().AllNotFoundSearchedItemsIncludingProduced();
   player.Tap(point);
   for (size_t index = 0; index < all.size(); ++index)
-    if (all[index]->IsSearchedItemFound().Value() && std::ranges::count(left, all[index]) > 0) return {point, index};
+    if (all[index]->IsSearchedItemFound().Value() && std::ranges::count(left, all[index]) > 0)
+      return {point, index};
   throw std::runtime_error("The tap found nothing");
 }
 
@@ -123,8 +124,8 @@ class PlayedInAWindow : public Test {
   const Route route = Rehearse();
   support::VirtualDisplay display;
   support::TempFolder data;
-  support::ChildProcess game{{std::string(kProgramsDir) + "/trinket-trail", "--data-dir", data.Path(), "--size",
-                              fmt::format("{}x{}", kWindowSize.x, kWindowSize.y)}};
+  support::ChildProcess game{{std::string(kProgramsDir) + "/trinket-trail", "--data-dir", data.Path(),
+                              "--size", fmt::format("{}x{}", kWindowSize.x, kWindowSize.y)}};
 };
 
 TEST_F(PlayedInAWindow, ANewPlayerFindsItemsAroundAResizeAndClosesIt) {
@@ -134,8 +135,9 @@ TEST_F(PlayedInAWindow, ANewPlayerFindsItemsAroundAResizeAndClosesIt) {
       << game.Errors();
   {
     const SaveWatcher save(data / "preferences.db");
-    ASSERT_TRUE(ClickUntil({Vec2(kWindowSize) / 2.f},
-                           [&] { return save.Progress().NarrativeEpisodeUserModel.PendingIDDialogueStart == ""; }));
+    ASSERT_TRUE(ClickUntil({Vec2(kWindowSize) / 2.f}, [&] {
+      return save.Progress().NarrativeEpisodeUserModel.PendingIDDialogueStart == "";
+    }));
     ASSERT_TRUE(ClickUntil({route.pin, route.play}, [&] { return save.Mentions("WhatIsQuestPassed"); }));
     ASSERT_TRUE(ClickUntil({route.first.point}, [&] { return save.Mentions("FirstSingleItemPassed"); }));
     ASSERT_TRUE(route.first.IsFoundIn(save.Progress()));
