@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -16,8 +17,9 @@ namespace {
 using glm::vec2;
 
 /// The camera stops at the field's edge, where the top bar and the booster buttons then lie over it.
-const Box kReachable{{-9.6f, -17.4f}, {9.6f, 14.6f}};
-const Box kUnderBoosters{{-1.5f, -19.f}, {11.f, -14.6f}};
+/// The name and the score of a find need room above it too.
+const Box kReachable{{-9.6f, -17.4f}, {9.6f, 12.7f}};
+const Box kUnderBoosters{{-1.5f, -19.f}, {11.f, -13.8f}};
 /// Where a tutorial's subject goes: in view at the start, and far enough in for the camera to centre it.
 const Box kOpening = Box::Around({0, 0}, {4.5f, 5.5f});
 /// A beginner is not sent to the far corners.
@@ -31,6 +33,12 @@ constexpr int kMostTimedItems = 15;
 constexpr int kItemsPerHeap = 2;
 constexpr int kClutter = 60;
 constexpr float kClutterGap = 1.1f;
+/// What each copy of a look-alike takes off its likeness, so that no kind litters the place.
+constexpr float kDecoyWear = 0.2f;
+/// A thing this near a picture lies beside it.
+constexpr float kBeside = 0.15f;
+/// A thing that shows higher up on a building or a post seems to hang there.
+constexpr float kHighestRest = 0.8f;
 constexpr int kTries = 4000;
 /// How many fair spots are compared for each thing.
 constexpr int kShortlist = 16;
@@ -39,6 +47,12 @@ constexpr float kMostTilt = 16;
 constexpr float kHitBoxGap = 0.25f;
 /// From a container's centre to that of the item it shows.
 constexpr vec2 kContainerMouth{0, 0.24f};
+
+/// It stands on the ground, keeps still, and is tall enough to put something by.
+bool CanHost(const Piece& piece) {
+  const bool isLifted = piece.Foot().y > piece.depth + 0.1f;
+  return !piece.prop->flat && !piece.prop->alive && !isLifted && piece.Bounds().Size().y > 0.45f;
+}
 
 class Hider {
  public:
@@ -50,8 +64,7 @@ class Hider {
         _level(_row.Count("level", 1)),
         _range(_row.Has("lesson") ? kNearby : kReachable) {
     for (const Piece& piece : location.stage.pieces)
-      if (!piece.prop->flat && !piece.prop->person && piece.Bounds().Size().y > 0.45f)
-        _hosts.push_back(&piece);
+      if (CanHost(piece)) _hosts.push_back(&piece);
     if (_hosts.empty() || location.floors.empty()) _row.Fail("the location needs floors and scenery");
   }
 
@@ -129,7 +142,7 @@ class Hider {
     const Prop& held = role == Role::Heap ? TakeItems(kItemsPerHeap, HeapFloorColour()) : TakeItems(1);
     AddBest(
         picture, [&] { return ProposeProducer(role, picture, held, area); },
-        [&](const Piece& piece) { return Loneliness(piece); });
+        [&](const Piece& piece) { return Loneliness(piece) + (IsBesideHost(piece) ? 2.f : 0.f); });
   }
 
   glm::vec3 HeapFloorColour() const {
@@ -218,10 +231,23 @@ class Hider {
     return piece;
   }
 
-  bool TouchesPerson(const Piece& piece) const {
+  bool TouchesCreature(const Piece& piece) const {
     const Box bounds = piece.Bounds();
     return std::ranges::any_of(_stage.pieces, [&](const Piece& other) {
-      return other.prop->person && other.Bounds().Overlaps(bounds);
+      return other.prop->alive && other.Bounds().Overlaps(bounds);
+    });
+  }
+
+  bool IsBesideHost(const Piece& piece) const {
+    const Box around = piece.Bounds().Grown(kBeside);
+    return std::ranges::any_of(_hosts, [&](const Piece* host) { return host->Reaches(around); });
+  }
+
+  /// On the ground behind a roof or an awning, it would look stuck to that.
+  bool SeemsToHang(const Piece& piece) const {
+    const Box around = piece.Bounds().Grown(kBeside);
+    return std::ranges::any_of(_stage.pieces, [&](const Piece& other) {
+      return other.depth < piece.depth - kHighestRest && !other.prop->perch && other.Reaches(around);
     });
   }
 
@@ -231,7 +257,7 @@ class Hider {
   }
 
   bool LiesWell(const Piece& piece) const {
-    if (!IsOnFloor(piece) || TouchesPerson(piece)) return false;
+    if (!IsOnFloor(piece) || !IsBesideHost(piece) || TouchesCreature(piece) || SeemsToHang(piece)) return false;
     const Overlap overlap = _stage.OverlapOf(piece);
     return overlap.hidden <= kMostHidden && overlap.hidden + overlap.backed <= 0.5f;
   }
@@ -266,14 +292,17 @@ class Hider {
     };
     if (std::ranges::any_of(Added(), isTooNear)) return false;
     piece.role = Role::Filler;
+    ++_copies[piece.prop];
     _stage.pieces.push_back(std::move(piece));
     return true;
   }
 
   const Prop& LookAlike(const Prop& prop) {
     std::vector<std::pair<float, std::size_t>> ranked;
-    for (const Prop* other : _clutter)
-      ranked.emplace_back(2 * ColourLikeness(prop, *other) + ShapeLikeness(prop, *other), ranked.size());
+    for (const Prop* other : _clutter) {
+      const float likeness = 2 * ColourLikeness(prop, *other) + ShapeLikeness(prop, *other);
+      ranked.emplace_back(likeness - kDecoyWear * static_cast<float>(_copies[other]), ranked.size());
+    }
     std::ranges::sort(ranked, std::greater());
     return *_clutter[ranked[_dice.Below(std::min<std::size_t>(3, ranked.size()))].second];
   }
@@ -286,7 +315,7 @@ class Hider {
 
   bool IsInTheOpen(const Piece& piece, float mostBacked) const {
     const Overlap overlap = _stage.OverlapOf(piece);
-    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked && !TouchesPerson(piece);
+    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked && !TouchesCreature(piece) && !SeemsToHang(piece);
   }
 
   /// From 0 beside another sought thing to 2 far from all of them.
@@ -316,6 +345,8 @@ class Hider {
   std::vector<const Piece*> _hosts;
   std::vector<const Prop*> _unplaced;
   std::vector<const Prop*> _clutter;
+  /// How many of each kind of clutter lie about.
+  std::map<const Prop*, int> _copies;
   /// No other item comes this near the origin, so the tutorial points at the open one.
   float _keepClear = 0;
 };

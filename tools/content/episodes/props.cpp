@@ -110,7 +110,7 @@ bool PropLibrary::Declare(const Row& row) {
   if (row.Verb() == "palette") {
     _palettes.insert_or_assign(row.Word(1), row);
   } else if (row.Verb() == "prop") {
-    row.Allow({"picture", "size", "shadow", "sound", "flat", "perch", "person"});
+    row.Allow({"picture", "size", "shadow", "sound", "flat", "perch", "alive"});
     for (const std::string& name : row.WordsFrom(1))
       if (!_declarations.emplace(name, row).second) row.Fail(fmt::format("\"{}\" is declared twice", name));
   } else {
@@ -148,8 +148,8 @@ Prop PropLibrary::Draw(const std::string& name, const Row& user) const {
   prop.mask = RasteriseSvg(svg, kMaskSide, kMaskSide);
   prop.flat = declaration.Has("flat");
   prop.perch = declaration.Has("perch");
-  prop.person = declaration.Has("person");
   prop.sound = declaration.Text("sound", "");
+  prop.alive = declaration.Has("alive") || !prop.sound.empty();
   Measure(prop);
   prop.svg =
       Finish(prop, svg, declaration.Number("shadow", prop.flat || side < kSmallestWithShadow ? 0 : 1.1f));

@@ -35,8 +35,8 @@ struct Prop {
   bool flat = false;
   /// Small things may sit on its upper part.
   bool perch = false;
-  /// Nothing is left lying against a person.
-  bool person = false;
+  /// A person or an animal: nothing is left lying against it.
+  bool alive = false;
   /// The clip it answers a tap with, if any.
   std::string sound;
 };

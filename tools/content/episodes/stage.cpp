@@ -48,6 +48,11 @@ std::vector<vec2> Piece::Samples() const {
   return samples;
 }
 
+bool Piece::Reaches(const Box& area) const {
+  return Bounds().Overlaps(area) &&
+         std::ranges::any_of(Samples(), [&](vec2 point) { return area.Contains(point); });
+}
+
 Box Piece::HitBox() const {
   if (role == Role::Item) return Box::Around(centre, kThumb);
   if (IsSoughtOrHolds()) return Box::Around(centre, glm::max(prop->size, kThumb));

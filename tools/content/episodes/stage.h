@@ -29,6 +29,8 @@ struct Piece {
   glm::vec2 Foot() const { return {Bounds().Centre().x, Bounds().low.y}; }
   bool Covers(glm::vec2 point) const;
   std::vector<glm::vec2> Samples() const;
+  /// Whether some of the picture, not just of its bounds, is in `area`.
+  bool Reaches(const Box& area) const;
 
   bool IsTappable() const { return IsSoughtOrHolds() || !prop->sound.empty(); }
   bool IsSoughtOrHolds() const { return role != Role::Scenery && role != Role::Filler; }
