@@ -80,6 +80,19 @@ TEST_F(Episodes, ItemsAreFairOnceEverythingIsInPlace) {
   }
 }
 
+TEST_F(Episodes, NothingIsLeftInTheOpenOrAgainstAnAnimal) {
+  const Location meadow = Compose(std::string(kMeadow) + "row bunting -8,-15 -8,10 count=8\n");
+  const Stage stage = ComposeEpisode(meadow, Episode("Spring_1_s meadow goals=2 items=30 level=5"));
+  for (const Piece& added : std::span(stage.pieces).subspan(meadow.stage.pieces.size())) {
+    EXPECT_TRUE(std::ranges::any_of(meadow.stage.pieces, [&](const Piece& other) {
+      return !other.prop->alive && other.Reaches(added.Bounds().Grown(0.3f));
+    })) << added.prop->name;
+    EXPECT_TRUE(std::ranges::none_of(meadow.stage.pieces, [&](const Piece& other) {
+      return other.prop->alive && other.Reaches(added.Bounds());
+    })) << added.prop->name;
+  }
+}
+
 TEST_F(Episodes, ClutterNeverLooksLikeAGoal) {
   const Stage stage =
       ComposeEpisode(Compose(kMeadow), Episode("Spring_1_s meadow goals=1 items=5 level=5 seek=key"));
