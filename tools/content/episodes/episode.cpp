@@ -257,7 +257,8 @@ class Hider {
   }
 
   bool LiesWell(const Piece& piece) const {
-    if (!IsOnFloor(piece) || !IsBesideHost(piece) || TouchesCreature(piece) || SeemsToHang(piece)) return false;
+    if (!IsOnFloor(piece) || !IsBesideHost(piece) || TouchesCreature(piece) || SeemsToHang(piece))
+      return false;
     const Overlap overlap = _stage.OverlapOf(piece);
     return overlap.hidden <= kMostHidden && overlap.hidden + overlap.backed <= 0.5f;
   }
@@ -315,7 +316,8 @@ class Hider {
 
   bool IsInTheOpen(const Piece& piece, float mostBacked) const {
     const Overlap overlap = _stage.OverlapOf(piece);
-    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked && !TouchesCreature(piece) && !SeemsToHang(piece);
+    return overlap.hidden <= 0.08f && overlap.backed <= mostBacked && !TouchesCreature(piece) &&
+           !SeemsToHang(piece);
   }
 
   /// From 0 beside another sought thing to 2 far from all of them.
