@@ -18,7 +18,8 @@ Ports Machine::GetPorts() {
 
 std::shared_ptr<ITexture> Machine::Load(const std::filesystem::path& file) {
   auto texture = _desktop.GetPorts().textures.Load(file);
-  _files[texture.get()] = file;
+  std::erase_if(_pages, [](const auto& known) { return known.second.texture.expired(); });
+  _pages[texture.get()] = {texture, file};
   return texture;
 }
 
@@ -29,7 +30,7 @@ void Machine::Record(const DrawList& list, std::ostream& recording) const {
     const Bounds clip = batch.clip.value_or(Bounds());
     const glm::ivec2 corner(clip.min);
     const glm::ivec2 size(clip.Size());
-    frame.calls.push_back({_files.at(batch.texture),
+    frame.calls.push_back({batch.texture ? _pages.at(batch.texture).file : "",
                            {corner.x, corner.y, size.x, size.y},
                            {vertices, vertices + batch.vertices.size()},
                            batch.indices});

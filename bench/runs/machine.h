@@ -22,12 +22,17 @@ class Machine : private engine::ITextureLoader {
   void Record(const engine::DrawList& list, std::ostream& recording) const;
 
  private:
+  struct Page {
+    std::weak_ptr<engine::ITexture> texture;
+    std::string file;
+  };
+
   std::shared_ptr<engine::ITexture> Load(const std::filesystem::path& file) override;
 
   platform::TemporaryFolder _data;
   engine::AppSettings _settings;
   platform::Desktop _desktop;
-  std::map<const engine::ITexture*, std::filesystem::path> _files{{nullptr, ""}};
+  std::map<const engine::ITexture*, Page> _pages;
 };
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -34,6 +35,14 @@ SDL_Rect WholePixels(const Bounds& area) {
 
 void SetOpaqueColor(SDL_Renderer* renderer, Rgba color) {
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+}
+
+/// A driver without a graphics card keeps textures on the heap. Left to itself, the C library soon takes blocks
+/// of that size for ordinary ones, and then holds on to the memory of pages long freed.
+void ReturnLargeBlocksToSystem() {
+  constexpr int kLargeBlock = 8 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 }
 
 }  // namespace
@@ -77,6 +86,7 @@ Renderer::Renderer(SDL_Window& window)
     throw std::runtime_error(fmt::format("The display cannot be drawn on ({}).", SDL_GetError()));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  ReturnLargeBlocksToSystem();
 }
 
 Renderer::~Renderer() { SDL_DestroyRenderer(_renderer); }

@@ -13,6 +13,7 @@ namespace {
 // A sort key is, from the top: the view, the packed draw order, the entry's index.
 constexpr int kIndexBits = 28;
 constexpr int kOrderBits = 24;
+constexpr uint64_t kIndexMask = (1u << kIndexBits) - 1;
 
 uint32_t Pack(DrawOrder order) {
   constexpr int kRange = 1 << 20;
@@ -67,10 +68,22 @@ void SceneView::Collect(const Node& root, std::optional<Vec2> rayPoint) {
   _states.assign(1, ViewState());
   Visit(root, 0);
 
+  // Neighbours in the tree mostly share their order, so only the first of each run of them is sorted.
+  const auto rankOf = [this](size_t i) { return uint64_t{_entries[i].view} << kOrderBits | _entries[i].order; };
   _sorted.clear();
+  _sorted.reserve(2 * _entries.capacity());
   for (size_t i = 0; i < _entries.size(); ++i)
-    _sorted.push_back((uint64_t{_entries[i].view} << kOrderBits | _entries[i].order) << kIndexBits | i);
+    if (i == 0 || rankOf(i) != rankOf(i - 1)) _sorted.push_back(rankOf(i) << kIndexBits | i);
   std::ranges::sort(_sorted);
+
+  // The whole runs follow behind their first keys, and then take their place.
+  const auto runs = std::ssize(_sorted);
+  for (ptrdiff_t run = 0; run < runs; ++run) {
+    const uint64_t rank = _sorted[run] >> kIndexBits;
+    for (size_t i = _sorted[run] & kIndexMask; i < _entries.size() && rankOf(i) == rank; ++i)
+      _sorted.push_back(rank << kIndexBits | i);
+  }
+  _sorted.erase(_sorted.begin(), _sorted.begin() + runs);
 }
 
 void SceneView::CollectViews() {
@@ -153,7 +166,7 @@ const SceneView::View* SceneView::ViewOf(const Node& node, const ViewState& stat
 }
 
 const SceneView::Entry& SceneView::EntryOf(uint64_t key) const {
-  return _entries[key & ((1u << kIndexBits) - 1)];
+  return _entries[key & kIndexMask];
 }
 
 }  // namespace engine
