@@ -37,8 +37,8 @@ void SetOpaqueColor(SDL_Renderer* renderer, Rgba color) {
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
 }
 
-/// A driver without a graphics card keeps textures on the heap. Left to itself, the C library soon takes blocks
-/// of that size for ordinary ones, and then holds on to the memory of pages long freed.
+/// A driver without a graphics card keeps textures on the heap. Left to itself, the C library soon takes
+/// blocks of that size for ordinary ones, and then holds on to the memory of pages long freed.
 void ReturnLargeBlocksToSystem() {
   constexpr int kLargeBlock = 8 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);

@@ -76,7 +76,9 @@ void SceneView::Collect(const Node& root, std::optional<Vec2> rayPoint) {
   Visit(root, 0);
 
   // Neighbours in the tree mostly share their order, so only the first of each run of them is sorted.
-  const auto rankOf = [this](size_t i) { return uint64_t{_entries[i].view} << kOrderBits | _entries[i].order; };
+  const auto rankOf = [this](size_t i) {
+    return uint64_t{_entries[i].view} << kOrderBits | _entries[i].order;
+  };
   _sorted.clear();
   _sorted.reserve(2 * _entries.capacity());
   for (size_t i = 0; i < _entries.size(); ++i)
@@ -181,8 +183,6 @@ const SceneView::View* SceneView::ViewOf(const Node& node, const ViewState& stat
   return nullptr;
 }
 
-const SceneView::Entry& SceneView::EntryOf(uint64_t key) const {
-  return _entries[key & kIndexMask];
-}
+const SceneView::Entry& SceneView::EntryOf(uint64_t key) const { return _entries[key & kIndexMask]; }
 
 }  // namespace engine
