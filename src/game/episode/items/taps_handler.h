@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 #include "game/progress/items/item_configs.h"
@@ -20,7 +22,7 @@ class ITapsHandler {
 };
 
 /// Decides what is a tap on its node, and shares each tap with everything else under the finger, so
-/// that one object never shields another.
+/// that one object never shields another. Each of them hears of it once.
 class TapsHandler final : public engine::Component, public ITapsHandler, public engine::IPointerClickHandler {
  public:
   runtime::Observable<> Clicked() const override { return _clicked; }
@@ -34,11 +36,12 @@ class TapsHandler final : public engine::Component, public ITapsHandler, public 
 
  private:
   void OnPointerClick(const engine::PointerEvent& event) override;
-  void PassOn(const engine::PointerEvent& event);
+  /// To all other receivers but the tap handlers, which it gives back to front.
+  std::vector<runtime::Ref<TapsHandler>> PassOn(const engine::PointerEvent& event);
 
   runtime::Subject<> _clicked;
   runtime::Subject<> _longTapped;
-  bool _isPassingOn = false;
+  bool _isSilenced = false;
 };
 
 }  // namespace game::episode

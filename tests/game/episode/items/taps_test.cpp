@@ -41,6 +41,14 @@ TEST(Taps, ReachEverythingUnderTheFinger) {
   EXPECT_THAT(sounds, SizeIs(1));
 }
 
+TEST(Taps, ReachEachThingOnceHoweverManyLieOverIt) {
+  EpisodeRig rig({HeapAt("Heap", "apple", {0, 0}, {{0, 4}, {2, 0}, {-2, 0}}), ItemAt("apple", {0, 0}),
+                  ItemAt("key", {0, 0})});
+  rig.Play();
+  rig.Tap(kMiddle);
+  EXPECT_THAT(rig.UserModel().Items->ProducedNotFoundSearchedItems(), SizeIs(1));
+}
+
 TEST(Taps, LockedItemsAndProducersIgnoreThemWhileAnAnimalStillAnswersOncePerHop) {
   EpisodeRig rig({ItemAt("apple", {-2, 0}), ChestAt("Chest", "key", {0, 0}), AnimalAt("cow", {2, 0})});
   rig.Play();
