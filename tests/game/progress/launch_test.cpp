@@ -123,6 +123,7 @@ TEST_F(Launch, SavedItemsFitWhileTheCountsOfTheSceneAreTheSame) {
       {"item replaced", {a, a, Item("z"), big, small}, false},
       {"producer lost", {a, a, b, big}, false},
       {"producer replaced", {a, a, b, big, Producer("pot", "c", 1)}, false},
+      {"producer refilled", {a, a, b, big, Producer("box", "z", 1)}, false},
       {"producers swapped", {a, a, b, small, big}, false},
   };
   const auto& validator = rig.Get<IEpisodeUserModelWithConfigValidator>();

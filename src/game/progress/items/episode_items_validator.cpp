@@ -5,6 +5,13 @@
 namespace game::progress {
 namespace {
 
+/// The goals are counted by the saved IDs, so an episode with an item that its scene lacks would never end.
+bool HoldsTheSame(const ProducerConfig& inScene, const ProducerPtr& saved) {
+  const auto isTheItem = [&](const ItemInProducerPtr& item) { return item->ID() == inScene.SearchedItemId; };
+  return saved->TotalCount() == inScene.TotalCount && saved->SearchedItemID() == inScene.SearchedItemId &&
+         std::ranges::all_of(saved->ItemsInside(), isTheItem);
+}
+
 bool DoProducersFit(const IEpisodeItemsConfig& config, const std::vector<ProducerPtr>& producers) {
   // In the order in which their models were made: by the item they hold, and only then by the scene.
   Lookup<ProducerConfig> inScene;
@@ -13,8 +20,7 @@ bool DoProducersFit(const IEpisodeItemsConfig& config, const std::vector<Produce
 
   const Lookup<ProducerPtr> saved = GroupBy(producers, &ProducerModel::ID);
   return AreLookupCountsEqual(inScene, saved) && std::ranges::all_of(saved, [&](const auto& group) {
-           return std::ranges::equal(inScene.at(group.first), group.second, {}, &ProducerConfig::TotalCount,
-                                     &ProducerModel::TotalCount);
+           return std::ranges::equal(inScene.at(group.first), group.second, HoldsTheSame);
          });
 }
 
