@@ -1,5 +1,6 @@
 #include "game/collections/window_collections.h"
 
+#include "core/user_data/save_trigger.h"
 #include "engine/scene/instantiator.h"
 #include "engine/scene/settings.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,9 @@ void WindowCollections::OnOpening(const Payload&) {
     else
       runtime::LogWarning("The saved collection {} is not in the table and is not shown", entry.key());
   }
+  if (!saved.NotShownInWindowItemExists.Value()) return;
   saved.NotShownInWindowItemExists.Set(false);
+  Resolve<core::ISaveTriggerProvider>().RequestSave();
 }
 
 void WindowCollections::AddPanel(CollectionUserModel& collection, const CollectionConfig& config) {

@@ -64,6 +64,21 @@ TEST_F(CollectionsWindow, AFoundItemIsMarkedOnTheButtonAndThenOnceInTheWindow) {
   EXPECT_THAT(Items(0), ElementsAre(Pair(1, false), Pair(1, false), Pair(1, true)));
 }
 
+TEST_F(CollectionsWindow, TheMarkForAnItemFoundAgainStaysOutAfterARestart) {
+  UseSmallTable();
+  Launch();
+  const Node& button = Place("ButtonCollections");
+  for (int finds = 0; finds < 2; ++finds) {
+    Grant("trinket_key");
+    TapAndSettle(button);
+    TapAndSettle(WindowNode(*this, "Close"));
+  }
+  Quit();
+  UseSmallTable();
+  Launch();
+  EXPECT_FALSE(Place("ButtonCollections").Find("Alert")->IsActive());
+}
+
 TEST_F(CollectionsWindow, ACompleteCollectionIsClaimedOnceAndOnlyOnce) {
   UseSmallTable();
   Launch();
