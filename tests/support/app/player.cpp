@@ -342,8 +342,8 @@ bool Player::IsMapAt(Vec2 point) {
 }
 
 std::optional<Vec2> Player::FreePointOnMap() {
-  for (const Vec2 share :
-       {Vec2(.5f, .5f), Vec2(.32f, .62f), Vec2(.68f, .62f), Vec2(.32f, .34f), Vec2(.68f, .34f)})
+  for (const Vec2 share : {Vec2(.5f, .5f), Vec2(.32f, .62f), Vec2(.68f, .62f), Vec2(.32f, .34f),
+                           Vec2(.68f, .34f), Vec2(.5f, .76f), Vec2(.5f, .16f)})
     if (const Vec2 point = GetEngine().GetScreen().size * share; IsMapAt(point)) return point;
   return std::nullopt;
 }
