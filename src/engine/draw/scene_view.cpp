@@ -21,6 +21,10 @@ uint32_t Pack(DrawOrder order) {
          kRange / 2;
 }
 
+/// Between frames the tree leaves the cache. The loops over it ask for each link of a chain of pointers this
+/// many turns before they follow it, which halves the time of a walk over a thousand props.
+constexpr size_t kAhead = 4;
+
 /// The first two cache lines, where nodes and visuals keep what drawing reads.
 void Prefetch(const void* object) {
   constexpr int kCacheLine = 64;
@@ -33,8 +37,12 @@ void Prefetch(const void* object) {
 void SceneView::Draw(const Node& root, DrawList& list) {
   Collect(root, std::nullopt);
   list.Reset(_views.front().camera ? _views.front().camera->Background() : Color::Black());
-  for (const uint64_t key : _sorted) {
-    const Entry& entry = EntryOf(key);
+  for (size_t i = 0; i < _sorted.size(); ++i) {
+    if (i + 2 * kAhead < _sorted.size()) {
+      Prefetch(EntryOf(_sorted[i + 2 * kAhead]).visual);
+      Prefetch(&EntryOf(_sorted[i + kAhead]).visual->GetNode());
+    }
+    const Entry& entry = EntryOf(_sorted[i]);
     const ViewState& state = _states[entry.state];
     const Affine& toPicture = _views[entry.view].toPicture;
     std::optional<Bounds> clip;
@@ -129,9 +137,7 @@ void SceneView::Visit(const Node& node, uint32_t state) {
     if (visual->IsEnabled()) Consider(*visual, node, state);
   const auto& children = node._children;
   for (size_t i = 0; i < children.size(); ++i) {
-    // Since the last frame the tree has left the cache. Each step from a child to its visuals is asked for
-    // some children ahead, which halves the time of a walk over a thousand props.
-    if (constexpr size_t kAhead = 4; i + 3 * kAhead < children.size()) {
+    if (i + 3 * kAhead < children.size()) {
       Prefetch(children[i + 3 * kAhead].get());
       __builtin_prefetch(children[i + 2 * kAhead]->_visuals.data());
       for (const Visual* visual : children[i + kAhead]->_visuals) Prefetch(visual);
@@ -150,8 +156,8 @@ void SceneView::Consider(const Visual& visual, const Node& node, uint32_t state)
   // Things of the world take nothing from the UI they stand in but its camera.
   if (ownOrder) state = 0;
   if (_rayPoint && !IsHit(visual, _states[state], view->interest.min)) return;
-  _entries.push_back({&visual, Pack(ownOrder.value_or(_states[state].canvasOrder)), state,
-                      static_cast<uint8_t>(view - _views.data()), false});
+  _entries.emplace_back(&visual, Pack(ownOrder.value_or(_states[state].canvasOrder)), state,
+                        static_cast<uint8_t>(view - _views.data()), false);
 }
 
 bool SceneView::IsHit(const Visual& visual, const ViewState& state, Vec2 worldPoint) const {
