@@ -70,6 +70,7 @@ TEST_F(CollectionsWindow, TheMarkForAnItemFoundAgainStaysOutAfterARestart) {
   const Node& button = Place("ButtonCollections");
   for (int finds = 0; finds < 2; ++finds) {
     Grant("trinket_key");
+    Frames(2);
     TapAndSettle(button);
     TapAndSettle(WindowNode(*this, "Close"));
   }
