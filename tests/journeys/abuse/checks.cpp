@@ -44,6 +44,14 @@ bool IsAtRest(Player& player) {
            !player.Items().AllItemsFound()));
 }
 
+void FindItemUnlessTimeRunsOut(Player& player) {
+  try {
+    player.FindItem();
+  } catch (const std::runtime_error&) {
+    if (player.Find("WindowTimeOut").empty()) throw;
+  }
+}
+
 void TakeSensibleStep(Player& player) {
   player.WaitFor("the game to come to rest", [&] { return IsAtRest(player); });
   if (player.FollowTutorial())
@@ -53,7 +61,7 @@ void TakeSensibleStep(Player& player) {
   else if (player.IsIn("LobbySceneState"))
     StartNextEpisode(player);
   else
-    player.FindItem();
+    FindItemUnlessTimeRunsOut(player);
 }
 
 }  // namespace
