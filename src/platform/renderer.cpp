@@ -61,9 +61,11 @@ class Renderer::Texture final : public ITexture {
 
   bool IsWaiting() const { return _waiting.has_value(); }
 
-  /// Uploads it when it is still waiting. Null after a failed `Reload`.
+  /// Uploads it when it is still waiting. Null, and logged once, when its pixels turn out damaged.
   SDL_Texture* Get() const {
-    if (_waiting) _texture = LoadTexture(_renderer, *std::exchange(_waiting, std::nullopt));
+    if (_waiting)
+      runtime::LogFailures(
+          [this] { _texture = LoadTexture(_renderer, *std::exchange(_waiting, std::nullopt)); });
     return _texture.get();
   }
 

@@ -2,6 +2,7 @@
 
 #include "build_paths.h"
 #include "content/checks.h"
+#include "windows/window.h"
 
 namespace content_check {
 namespace {
@@ -18,6 +19,13 @@ class ShippedContent : public testing::Test {
 TEST_F(ShippedContent, Loads) { ExpectNone(CheckCatalog(content)); }
 
 TEST_F(ShippedContent, NamesOnlyWhatExists) { ExpectNone(CheckReferences(content)); }
+
+TEST_F(ShippedContent, HasATemplateForEveryWindowClass) {
+  const auto classes = content.Store().Components().GetDerivedTypes<windows::BaseWindow>();
+  ASSERT_FALSE(classes.empty());
+  for (const std::string_view name : classes)
+    EXPECT_TRUE(content.Find(std::string(name), engine::ResourceType::ObjectTemplate)) << name;
+}
 
 TEST_F(ShippedContent, PaysForTheSeasonsTheStarsAndTheCollections) { ExpectNone(CheckProgression(content)); }
 

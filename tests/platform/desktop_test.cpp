@@ -101,6 +101,16 @@ TEST_F(RealWindow, ShowsWhatPlaytestShowsAlsoBetweenBarsAndAfterADeviceReset) {
       ASSERT_EQ(PixelOf(wide, x, y).g, PixelOf(wide, 0, 0).g) << "a prop is on a bar";
 }
 
+TEST_F(RealWindow, APageWithGarbledPixelsIsLoggedOnceAndTheGameGoesOn) {
+  std::string bytes = data.Read(settings.contentDir / "atlases/ui.pixels");
+  bytes[bytes.size() / 2] ^= 0x10;
+  const support::LogCapture log;
+  const auto page = desktop.GetPorts().textures.Load(data.Write("garbled.pixels", bytes));
+  EXPECT_TRUE(PlayUntil([&] { return !log.errors.empty(); }));
+  Frames(3);
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("garbled.pixels")));
+}
+
 TEST_F(RealWindow, MouseWheelAndEscapeArriveAlsoAfterAResize) {
   display.Click(kButton);
   EXPECT_TRUE(PlayUntil([&] { return Taps() == 1; }));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -17,6 +17,15 @@ class ComponentRegistry {
     (Add(ComponentType::Of<Classes>()), ...);
   }
   const ComponentType* Find(std::string_view name) const;
+  /// The names of the classes derived from `Base`, in alphabetical order.
+  template <class Base>
+  std::vector<std::string_view> GetDerivedTypes() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, type] : _types)
+      if (type->id != runtime::TypeId::Of<Base>() && dynamic_cast<Base*>(type->make().get()))
+        names.push_back(name);
+    return names;
+  }
 
  private:
   void Add(const ComponentType& type);

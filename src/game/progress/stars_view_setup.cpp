@@ -26,8 +26,9 @@ void StarsViewSetupBehaviour::SetStars(rewards::IStarsView& view, const std::str
   view.SetStars(StarsOf(seasonId));
 }
 
-runtime::Task<> StarsViewSetupBehaviour::PlayStarsFilling(rewards::IStarsView& view, float starsPrevious,
-                                                          float starsNew, runtime::CancellationToken token) {
+runtime::Task<> StarsViewSetupBehaviour::PlayStarsFilling(runtime::Ref<rewards::IStarsView> view,
+                                                          float starsPrevious, float starsNew,
+                                                          runtime::CancellationToken token) {
   if (starsPrevious >= starsNew) co_return;
   co_await runtime::Delay(kFirstPause, token);
 
@@ -37,11 +38,11 @@ runtime::Task<> StarsViewSetupBehaviour::PlayStarsFilling(rewards::IStarsView& v
     for (int star = static_cast<int>(starsPrevious); star <= static_cast<int>(starsNew); ++star) {
       const float from = std::max(starsPrevious, static_cast<float>(star));
       const float to = std::min(starsNew, static_cast<float>(star + 1));
-      co_await runtime::TweenFromTo(tweens, from, to, kFillDuration, [&view](float value) {
-        view.SetStars(value);
+      co_await runtime::TweenFromTo(tweens, from, to, kFillDuration, [view](float value) {
+        view->SetStars(value);
       }).Finished(token);
       token.ThrowIfCancellationRequested();
-      LabelStar(view, star, to);
+      LabelStar(*view, star, to);
       if (star >= kLastStar) break;
       co_await runtime::Delay(kPauseAfterStar, token);
     }

@@ -7,6 +7,7 @@
 #include "game/progress/saved/game_progress_user_model.h"
 #include "runtime/cancellation.h"
 #include "runtime/frame_clock.h"
+#include "runtime/ref.h"
 #include "runtime/task.h"
 
 namespace game::rewards {
@@ -20,10 +21,9 @@ class IStarsViewSetupBehaviour {
  public:
   virtual ~IStarsViewSetupBehaviour() = default;
   virtual void SetStars(rewards::IStarsView& view, const std::string& seasonId) = 0;
-  /// Fills star by star, with the percent label travelling along. Start it in a scope that ends no
-  /// later than `view`, such as its window's: it touches the view only while that routine lives.
-  virtual runtime::Task<> PlayStarsFilling(rewards::IStarsView& view, float starsPrevious, float starsNew,
-                                           runtime::CancellationToken token = {}) = 0;
+  /// Fills star by star, with the percent label travelling along. Start it in the view's window's scope.
+  virtual runtime::Task<> PlayStarsFilling(runtime::Ref<rewards::IStarsView> view, float starsPrevious,
+                                           float starsNew, runtime::CancellationToken token = {}) = 0;
   /// Also labels the star that is being filled.
   virtual void SetStarsWithAmountImmediately(rewards::IStarsView& view, float starsValue) = 0;
   virtual void SetStarsAsWholeNumbers(rewards::IStarsView& view, const std::string& seasonId) = 0;
@@ -36,8 +36,8 @@ class StarsViewSetupBehaviour final : public IStarsViewSetupBehaviour {
       : _progress(progress), _seasons(seasons), _clock(clock) {}
 
   void SetStars(rewards::IStarsView& view, const std::string& seasonId) override;
-  runtime::Task<> PlayStarsFilling(rewards::IStarsView& view, float starsPrevious, float starsNew,
-                                   runtime::CancellationToken token) override;
+  runtime::Task<> PlayStarsFilling(runtime::Ref<rewards::IStarsView> view, float starsPrevious,
+                                   float starsNew, runtime::CancellationToken token) override;
   void SetStarsWithAmountImmediately(rewards::IStarsView& view, float starsValue) override;
   void SetStarsAsWholeNumbers(rewards::IStarsView& view, const std::string& seasonId) override;
 

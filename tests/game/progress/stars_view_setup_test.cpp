@@ -9,7 +9,7 @@
 namespace game::progress {
 namespace {
 
-struct StarsRecord final : rewards::IStarsView {
+struct StarsRecord final : rewards::IStarsView, runtime::Trackable {
   void SetStars(float value) override { stars = value; }
   void SetStarsAsWholeNumbers(int value) override { whole = value; }
   void SetPercentageValueForStar(int star, float value) override {
@@ -56,7 +56,8 @@ TEST_F(Stars, FillOneAfterAnother) {
       {3, 1, "", 0},
   };
   for (const auto& [from, to, labels, seconds] : cases) {
-    view = {};
+    view.stars = -1;
+    view.labels.clear();
     const double start = rig.Engine().Clock().Time();
     const auto filling = Fill(from, to);
     for (int frame = 0; frame < 300 && !filling.IsDone(); ++frame) rig.Frames();

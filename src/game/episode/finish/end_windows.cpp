@@ -35,7 +35,7 @@ void EndWindow<TPayload>::OnOpening(const Payload& payload) {
 template <class TPayload>
 void EndWindow<TPayload>::OnOpenAnimFinished() {
   auto& stars = Component::Resolve<IStarsViewSetupBehaviour>();
-  this->Scope().Start(stars.PlayStarsFilling(*_starsView, _stars.StarBefore, _stars.StarAfter));
+  this->Scope().Start(stars.PlayStarsFilling(_starsView, _stars.StarBefore, _stars.StarAfter));
 }
 
 template <class TPayload>

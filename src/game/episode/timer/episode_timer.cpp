@@ -43,10 +43,7 @@ class EpisodeTimer final : public IEpisodeTimer,
     _episode = &episodeUserModel;
     _display = nullptr;
     _rewardsReceivedOnPreviousAttempts = {};
-    if (!_values.IsEpisodeWithTimer(_settings)) co_return;
-
-    _display = _container.Create<EpisodeTimerLauncherPresenter>(_views.Create());
-    co_await _display->Appear(_values.TimerValue(_settings), [this] { OnFirstTimeOut(); });
+    return IntroduceIfTimed();
   }
 
   bool IsEpisodeWithTimer() const override { return _display != nullptr; }
@@ -64,6 +61,12 @@ class EpisodeTimer final : public IEpisodeTimer,
   }
   void OnReceive(const MessageGameplayPauseChanged& message) override {
     if (_display) _display->OnPauseStateChanged(message.IsPaused);
+  }
+
+  Task<> IntroduceIfTimed() {
+    if (!_values.IsEpisodeWithTimer(_settings)) co_return;
+    _display = _container.Create<EpisodeTimerLauncherPresenter>(_views.Create());
+    co_await _display->Appear(_values.TimerValue(_settings), [this] { OnFirstTimeOut(); });
   }
 
   void OnFirstTimeOut() {
