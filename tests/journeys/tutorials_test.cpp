@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/user_data/save_trigger.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "game/boosters/booster_view.h"
 #include "game/camera/providers.h"
 #include "game/economy/user_data.h"
 #include "game/flow/tutorial_passed.h"
@@ -379,6 +381,29 @@ TEST(Tutorials, TheProducersOverlayGoesWhenItsItemIsFoundBeforeItIsAskedFor) {
   EXPECT_TRUE(HasPassed(player, Producer));
   ExpectNothingLeft(player);
   ExpectCameraFree(player);
+}
+
+TEST(Tutorials, OneWithNothingToPointAtEndsAtOnceAndHoldsNoLock) {
+  const auto expectOver = [](Player& player, TutorialType type) {
+    player.WaitFor("the marker", [&] { return HasPassed(player, type); }, 1);
+    ExpectNothingLeft(player);
+    ExpectCameraFree(player);
+  };
+  {
+    Player player(SavedBefore(FirstSingleItem));
+    Reach(player, LessonOf(FirstSingleItem));
+    for (const auto& item : player.Items().SingleSearchedItemModels) item->Mark();
+    player.Get<core::ISaveTriggerProvider>().RequestSave();
+    player.Restart();
+    PressPlay(player);
+    expectOver(player, FirstSingleItem);
+  }
+  Player player(SavedBefore(Hint));
+  PressPlay(player);
+  SceneManager& scenes = player.GetEngine().Scenes();
+  player.WaitFor("the scene", [&] { return scenes.ActiveSceneName() == "Game"; });
+  for (auto* button : scenes.FindAll<boosters::BoosterView>(Node::Search::All)) button->GetNode().Destroy();
+  expectOver(player, Hint);
 }
 
 TEST(Tutorials, TheLastItemOfAnEpisodeHandsOverToItsFinish) {
