@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "build_paths.h"
 #include "platform/data_folder.h"
@@ -76,6 +77,22 @@ TEST_F(Programs, TheGameStartsOnADamagedSaveAndQuitsCleanlyOnASignal) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
   }
   EXPECT_EQ(home.Read("trinket-trail/preferences.db.damaged-2"), "not a database");
+}
+
+TEST_F(Programs, TheGameSaysWhatFailedAndStopsWhenItsContentIsDamagedOnTheWay) {
+  const support::VirtualDisplay display;
+  // The built content, but for a scene that cannot be read once the title is up.
+  const std::filesystem::path content = home / "content";
+  std::filesystem::create_directory(content);
+  for (const auto& entry : std::filesystem::directory_iterator(kBuiltContentDir))
+    if (entry.path().filename() != "scenes")
+      std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+  std::filesystem::copy(std::filesystem::path(kBuiltContentDir) / "scenes", content / "scenes");
+  home.Write("content/scenes/Lobby.json", "{");
+
+  ChildProcess game({kGame, "--content-dir", content});
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Errors(), HasSubstr("trinket-trail: Could not load the lobby: scenes/Lobby.json"));
 }
 
 }  // namespace
