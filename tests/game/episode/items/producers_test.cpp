@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/world/animator.h"
 #include "game/episode/items/items_setup.h"
+#include "game/episode/items/taps_handler.h"
 #include "game/episode/messages.h"
 #include "support/game/episode/episode_rig.h"
 #include "support/game/episode/point_matchers.h"
@@ -87,6 +90,31 @@ TEST(Heap, GivesAnInterruptedItemToTheMagnetFromWhereItIs) {
     EXPECT_THAT(rig.VisibleItems(), IsEmpty());
     EXPECT_THAT(rig.log.errors, IsEmpty());
   }
+}
+
+TEST(Producers, OneThatWantsALongTapIsOpenedByNoGestureButStillByTheMagnet) {
+  std::string chest = ChestAt("Chest", "key", {1, 1});
+  chest.replace(chest.find(R"("ID": "Chest")"), 13, R"("ID": "Chest", "UserInteractionType": "LongTap")");
+  EpisodeRig rig({chest});
+  rig.Play();
+  const auto& produced = rig.Record<EpisodeItemProducedMessage>();
+  const Vec2 point = rig.ScreenPointOf(rig.NodeNamed("Chest"));
+  rig.TapNode("Chest");
+  rig.Press(point);
+  rig.Seconds(2);
+  rig.Release(point);
+  rig.Seconds(1);
+  EXPECT_THAT(produced, IsEmpty());
+  EXPECT_THAT(rig.VisibleItems(), IsEmpty());
+
+  Producer(rig).Produce();
+  rig.Seconds(1);
+  rig.TapNode("Chest/Item");
+  rig.Seconds(0.7);
+  EXPECT_THAT(rig.GoalCounts(), ElementsAre("1/1"));
+  const auto& taps = rig.NodeNamed("Chest").RequireComponent<TapsHandler>();
+  EXPECT_THAT([&] { taps.GetInteractionObservable(static_cast<progress::UserInteractionType>(3)); },
+              ThrowsMessage<std::out_of_range>(HasSubstr("interactionType")));
 }
 
 TEST(Producers, WearTheirMarkUntilTheyAreEmpty) {
