@@ -47,6 +47,7 @@ TEST(RewardArithmetic, WorksPerKindAndStaysInRange) {
   const Case cases[] = {
       {{Coins(30)}, {hint, Coins(10), Coins(7)}, {Coins(40)}, {Coins(20)}},
       {{Coins(30)}, {Coins(50)}, {Coins(80)}, {Coins(0)}},
+      {{Coins(3)}, {hint, key}, {Coins(3)}, {Coins(3)}},
       {{noAds, Coins(5)}, {Coins(1), noAds}, {Coins(6)}, {Coins(4)}},
       {{hint, key}, {Coins(9), std::make_shared<RewardCollectionItem>("bell")}, {hint, key}, {hint, key}},
       {{Coins(kMost)}, {Coins(1)}, {Coins(kMost)}, {Coins(kMost - 1)}},
