@@ -50,6 +50,11 @@ struct Event : IAssetsModel {
   std::shared_ptr<const Sprite> mistaken;
 };
 
+bool IsCacheEmpty(const support::AssetsRig& rig) {
+  const auto cache = rig.folder.Path() / "data/cache";
+  return !std::filesystem::exists(cache) || std::filesystem::is_empty(cache);
+}
+
 class RemoteContent : public testing::Test {
  protected:
   RemoteContent() {
@@ -84,10 +89,6 @@ class RemoteContent : public testing::Test {
   }
   Status Download(const std::string& key) {
     return Await(Gateway().LoadAndCacheBundles(key, {}, {}, NoteError()))->LoadStatus().Value();
-  }
-  bool IsCacheEmpty() const {
-    const auto cache = rig.folder.Path() / "data/cache";
-    return !std::filesystem::exists(cache) || std::filesystem::is_empty(cache);
   }
 
   const std::string story = std::string(200'000, 's');
@@ -145,7 +146,7 @@ TEST_F(RemoteContent, AFailedDownloadNamesItsErrorLeavesNothingAndCanBeRetried) 
     EXPECT_EQ(Download("story"), NotLoaded);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(expected));
     EXPECT_THAT(std::exchange(published, {}), ElementsAre(expected));
-    EXPECT_TRUE(IsCacheEmpty());
+    EXPECT_TRUE(IsCacheEmpty(rig));
   }
   server.Accept();
   server.Serve(path, story);
@@ -168,7 +169,7 @@ TEST_F(RemoteContent, AStalledDownloadThatIsCancelledOrAbandonedLeavesNothingAnd
     }
     EXPECT_EQ(model->General.LoadStatus().Value(), NotLoaded);
     EXPECT_EQ(rig.Get<IAssetDelivery>().LiveHandles(), 0);
-    EXPECT_TRUE(IsCacheEmpty());
+    EXPECT_TRUE(IsCacheEmpty(rig));
   }
   EXPECT_THAT(errors, IsEmpty());
 
@@ -253,6 +254,27 @@ TEST_F(RemoteContent, TheDownloaderReportsEachEntityByItself) {
   EXPECT_TRUE(Started(Tasks(), Downloader().LoadContentAssets(content[1], {}, {})).IsDone());
   RunUntil([&] { return download.IsDone(); });
   EXPECT_THAT(changes, ElementsAre(Change{"gift", Loading}, Change{"gift", Loaded}));
+}
+
+TEST(RemoteContentOverHttps, ComesOnlyFromAServerWithATrustedCertificate) {
+  for (const bool trusted : {false, true}) {
+    support::LoopbackServer server(support::LoopbackServer::Scheme::Https);
+    const std::shared_ptr<IHttpClient> http =
+        trusted ? platform::MakeHttpClient(server.CertificateFile()) : platform::MakeHttpClient();
+    support::AssetsRig rig({.settings = {.remoteContentUrl = server.Url()}, .http = http.get()});
+    rig.content.AddText("story", "once upon a time");
+    server.Serve("/texts/story", rig.content.MakeRemote("texts/story"));
+    rig.Engine().Start();
+    std::vector<ErrorType> errors;
+    Started download(rig.Project().Tasks(),
+                     rig.Get<IAssetDeliveryGateway>().LoadAndCacheBundles(
+                         "story", {}, {}, [&](ErrorType type) { errors.push_back(type); }));
+    ASSERT_TRUE(support::PumpUntil([&] { rig.Frames(); }, [&] { return download.IsDone(); }));
+
+    EXPECT_EQ(download.Result()->LoadStatus().Value(), trusted ? Loaded : NotLoaded);
+    EXPECT_EQ(errors, trusted ? std::vector<ErrorType>() : std::vector{ErrorType::SslCaCertificateError});
+    EXPECT_NE(IsCacheEmpty(rig), trusted);
+  }
 }
 
 TEST(RemoteContentWithoutAHost, FailsWithoutSendingAnything) {
