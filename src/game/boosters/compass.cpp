@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/scene/settings.h"
+#include "engine/world/sprite_renderer.h"
 #include "game/episode/loaded_template.h"
 
 namespace game::boosters {
@@ -25,6 +26,20 @@ Vec2 RightOf(const engine::Node& node) {
   return {std::cos(radians), std::sin(radians)};
 }
 
+/// How far the part that does not turn reaches from the compass's centre.
+Vec2 DialReach(const CompassOnFieldView& compass) {
+  const engine::Node& arrow = *compass.RotatablePart;
+  const Vec2 centre = compass.GetNode().Position();
+  Vec2 reach(0);
+  for (const auto* sprite : compass.GetNode().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    const engine::Node& node = sprite->GetNode();
+    if (&node == &arrow || node.IsDescendantOf(arrow)) continue;
+    const engine::Bounds bounds = sprite->WorldBounds();
+    reach = glm::max(reach, glm::max(centre - bounds.min, bounds.max - centre));
+  }
+  return reach;
+}
+
 }  // namespace
 
 void CompassOnFieldView::Describe(engine::Settings& setting) { setting("RotatablePart", RotatablePart); }
@@ -43,9 +58,11 @@ CompassBehaviour::CompassBehaviour(core::IMessageBrokerService& broker, assets::
 
 runtime::Task<> CompassBehaviour::Execute() {
   if (_isExecuting) co_return;
-  if (!_compass)
+  if (!_compass) {
     _compass =
         _instantiator.Instantiate(*episode::LoadedTemplate<CompassOnFieldView>(_assets, "CompassOnField"));
+    _dialReach = DialReach(*_compass);
+  }
   _isExecuting = true;
   _compass->GetNode().SetActive(true);
   _hideTimer.After(kShownSeconds, [this] { Stop(); });
@@ -77,10 +94,13 @@ Vec2 CompassBehaviour::TurnToward(Vec2 target, float seconds) {
 
 void CompassBehaviour::MoveBefore(Vec2 target, Vec2 heading, float seconds) {
   const engine::Bounds field = _hud->FieldSafeArea->WorldBounds();
-  const Vec2 tip =
-      glm::max(field.min, glm::min(field.max, target - heading * (kDistanceToTarget - kDistanceToTip)));
+  // Its tip stays on the field, and so does its dial, where the field is large enough for both. When it
+  // is not, the lower and left edges win.
+  const Vec2 lowest = glm::max(field.min - heading * kDistanceToTip, field.min + _dialReach);
+  const Vec2 highest = glm::min(field.max - heading * kDistanceToTip, field.max - _dialReach);
+  const Vec2 place = glm::max(lowest, glm::min(highest, target - heading * kDistanceToTarget));
   engine::Node& compass = _compass->GetNode();
-  compass.SetPosition(Blend(compass.Position(), tip - heading * kDistanceToTip, seconds * MoveLerpSpeed));
+  compass.SetPosition(Blend(compass.Position(), place, seconds * MoveLerpSpeed));
 }
 
 void CompassBehaviour::OnReceive(const episode::EpisodeAllFoundMessage&) { Stop(); }

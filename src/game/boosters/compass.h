@@ -57,6 +57,8 @@ class CompassBehaviour final
   IMarkableFounder& _founder;
   runtime::Ref<camera::HudFacade> _hud;
   runtime::Ref<CompassOnFieldView> _compass;
+  /// From its centre to the edges of its dial.
+  engine::Vec2 _dialReach{0};
   MarkablePtr _model;
   bool _isExecuting = false;
   runtime::TaskScope _hideTimer;

@@ -180,13 +180,20 @@ TEST(Compass, LeadsToTheFarthestItemThenTheNextThenThroughAProducerAndGoesWithTh
 }
 
 TEST(Compass, PointsFromTheEdgeOfTheFieldAtAnItemOutOfSight) {
-  BoostersRig rig(Apples({{-9, 2}}));
-  rig.Use<CompassBehaviour>();
-  rig.Seconds(3);
-  EXPECT_NEAR(rig.AheadOfCompass(1.5f).x, rig.Get<camera::HudFacade>().FieldSafeArea->WorldBounds().min.x,
-              0.01f);
-  const Vec2 target = rig.InHud({-9, 2});
-  EXPECT_THAT(rig.AheadOfCompass(glm::distance(rig.AheadOfCompass(0), target)), IsWithin(0.05f, target));
+  for (const Vec2 item : {Vec2(-9, 2), Vec2(-12, -30), Vec2(-1, 40), Vec2(30, 25)}) {
+    SCOPED_TRACE(testing::Message() << item.x << ", " << item.y);
+    BoostersRig rig(Apples({item}));
+    rig.Use<CompassBehaviour>();
+    rig.Seconds(3);
+    const Bounds field = rig.Get<camera::HudFacade>().FieldSafeArea->WorldBounds();
+    const Bounds onField{field.min - 0.01f, field.max + 0.01f};
+    const Bounds dial = rig.NodeNamed("CompassOnField/Dial").RequireComponent<SpriteRenderer>().WorldBounds();
+    EXPECT_TRUE(onField.Contains(dial.min) && onField.Contains(dial.max));
+    EXPECT_TRUE(onField.Contains(rig.AheadOfCompass(1.5f)));
+    if (item.y == 2) EXPECT_NEAR(rig.AheadOfCompass(1.5f).x, field.min.x, 0.01f);
+    const Vec2 target = rig.InHud(item);
+    EXPECT_THAT(rig.AheadOfCompass(glm::distance(rig.AheadOfCompass(0), target)), IsWithin(0.05f, target));
+  }
 }
 
 TEST(Compass, RefusesAnotherUseForTwentySeconds) {
