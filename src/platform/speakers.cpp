@@ -42,7 +42,8 @@ struct FadeOut {
   int framesDone = 0;
 };
 
-/// Runs on the device's thread, on a voice's samples before they are mixed; silence once the fade is over.
+/// Runs on the device's thread, on a voice's 16-bit stereo samples before they are mixed; silence once the
+/// fade is over.
 void ApplyFadeOut(int /*voice*/, void* stream, int bytes, void* fade) {
   auto* samples = static_cast<Sint16*>(stream);
   int& done = static_cast<FadeOut*>(fade)->framesDone;
