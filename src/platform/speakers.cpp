@@ -26,12 +26,36 @@ constexpr Uint64 kBufferMilliseconds = 1000 * kBufferSamples / kSampleRate;
 constexpr int kVoices = 16;
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
+/// A one-shot that is stopped fades out over this long, as a cut in mid-sound is heard as a click.
+constexpr int kFadeOutFrames = kSampleRate / 40;
+constexpr int kFadeOutMilliseconds = 1000 * kFadeOutFrames / kSampleRate + 2 * kBufferMilliseconds;
+constexpr int kChannels = 2;
 
 struct MixerDeleter {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 using MusicStream = std::unique_ptr<Mix_Music, MixerDeleter>;
+
+/// Counts the frames of its voice's fade out.
+struct FadeOut {
+  int framesDone = 0;
+};
+
+/// Runs on the device's thread, on a voice's 16-bit stereo samples before they are mixed; silence once the
+/// fade is over.
+void ApplyFadeOut(int /*voice*/, void* stream, int bytes, void* fade) {
+  auto* samples = static_cast<Sint16*>(stream);
+  int& done = static_cast<FadeOut*>(fade)->framesDone;
+  const int frames = bytes / static_cast<int>(kChannels * sizeof(Sint16));
+  for (int frame = 0; frame < frames; ++frame, ++done) {
+    const float gain = std::max(0.f, 1 - static_cast<float>(done) / kFadeOutFrames);
+    for (int channel = 0; channel < kChannels; ++channel) {
+      Sint16& sample = samples[(frame * kChannels) + channel];
+      sample = static_cast<Sint16>(static_cast<float>(sample) * gain);
+    }
+  }
+}
 
 int MixerVolume(float volume, bool muted) {
   return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -76,7 +100,8 @@ class Speakers final : public ISpeakers {
   }
 
   ~Speakers() override {
-    StopOneShots();
+    if (_open) Mix_HaltChannel(kAllVoices);
+    _voices = {};
     _music.reset();
     if (_open) Mix_CloseAudio();
     Mix_Quit();
@@ -91,14 +116,23 @@ class Speakers final : public ISpeakers {
     Mix_Chunk* chunk = _open && sound ? static_cast<Sound&>(*sound).Decoded() : nullptr;
     if (!chunk || HasJustStarted(*sound)) return;
     const int voice = TakeVoice();
-    _voices[voice] = {std::move(sound), volume, SDL_GetTicks64()};
+    _voices[voice] = {.sound = std::move(sound), .volume = volume, .startedAt = SDL_GetTicks64()};
     Mix_Volume(voice, MixerVolume(volume, _oneShotsMuted));
     Mix_PlayChannel(voice, chunk, 0);
   }
 
+  /// A voice keeps its sound until it has faded out.
   void StopOneShots() override {
-    if (_open) Mix_HaltChannel(kAllVoices);
-    _voices = {};
+    for (int voice = 0; voice < kVoices; ++voice) {
+      Voice& playing = _voices[voice];
+      if (!_open || !Mix_Playing(voice)) {
+        playing = {};
+      } else if (!playing.isFading) {
+        playing.isFading = true;
+        Mix_RegisterEffect(voice, ApplyFadeOut, nullptr, &playing.fadeOut);
+        Mix_ExpireChannel(voice, kFadeOutMilliseconds);
+      }
+    }
   }
 
   void SetOneShotsMuted(bool muted) override {
@@ -142,6 +176,9 @@ class Speakers final : public ISpeakers {
     std::shared_ptr<ISound> sound;
     float volume = 0;
     Uint64 startedAt = 0;
+    bool isFading = false;
+    /// Touched only by the device's thread while the voice fades.
+    FadeOut fadeOut;
   };
 
   static bool OpenDevice() {
@@ -153,7 +190,7 @@ class Speakers final : public ISpeakers {
   /// Copies of a sound that start in one buffer add up sample for sample: they are heard as one, but clip.
   bool HasJustStarted(const ISound& sound) const {
     return std::ranges::any_of(_voices, [&sound, now = SDL_GetTicks64()](const Voice& voice) {
-      return voice.sound.get() == &sound && now - voice.startedAt < kBufferMilliseconds;
+      return voice.sound.get() == &sound && !voice.isFading && now - voice.startedAt < kBufferMilliseconds;
     });
   }
 

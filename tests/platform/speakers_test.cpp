@@ -3,7 +3,12 @@
 #include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <span>
+#include <vector>
 
 #include "build_paths.h"
 #include "support/platform/pump_until.h"
@@ -30,6 +35,37 @@ bool Audible() {
   EXPECT_TRUE(support::PumpUntil([] {}, [&] { return heard.sound || heard.buffers > 6; }));
   Mix_SetPostMix(nullptr, nullptr);
   return heard.sound;
+}
+
+/// What goes to the device from now on, as interleaved left and right samples.
+class Recording {
+ public:
+  Recording() { Mix_SetPostMix(Record, this); }
+  ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+  std::vector<Sint16> Samples() {
+    const std::scoped_lock lock(_mutex);
+    return _samples;
+  }
+
+ private:
+  static void Record(void* into, Uint8* bytes, int size) {
+    auto& recording = *static_cast<Recording*>(into);
+    const std::scoped_lock lock(recording._mutex);
+    const auto* samples = reinterpret_cast<const Sint16*>(bytes);
+    recording._samples.insert(recording._samples.end(), samples, samples + (size / sizeof(Sint16)));
+  }
+
+  std::mutex _mutex;
+  std::vector<Sint16> _samples;
+};
+
+int PeakOf(std::span<const Sint16> samples) {
+  int peak = 0;
+  for (const Sint16 sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  return peak;
 }
 
 TEST(Speakers, MusicIsHeardUnlessMutedPausedOrSuspended) {
@@ -72,8 +108,31 @@ TEST(Speakers, OneShotsOverlapAndOutliveTheirOwner) {
   EXPECT_TRUE(Audible());
 
   speakers->StopOneShots();
+  ASSERT_TRUE(support::PumpUntil([] {}, [] { return Mix_Playing(-1) == 0; })) << "they fade out";
   EXPECT_FALSE(Audible());
+  speakers->StopOneShots();
   EXPECT_TRUE(watch.expired());
+}
+
+TEST(Speakers, AOneShotStoppedInMidSoundFadesOutRatherThanClicks) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto speakers = OpenSpeakers();
+  Recording recording;
+  speakers->PlayOneShot(speakers->Load(kSounds / "bg_lobby.ogg", "a sound that goes on"), 1);
+  constexpr size_t kBuffer = 2 * 1024;
+  ASSERT_TRUE(support::PumpUntil([] {}, [&] { return recording.Samples().size() > 8 * kBuffer; }));
+  const size_t stoppedAt = recording.Samples().size();
+  speakers->StopOneShots();
+  ASSERT_TRUE(support::PumpUntil([] {}, [] { return Mix_Playing(-1) == 0; }));
+
+  const std::vector<Sint16> heard = recording.Samples();
+  const auto end = static_cast<size_t>(
+      std::find_if(heard.rbegin(), heard.rend(), [](Sint16 sample) { return sample != 0; }).base() -
+      heard.begin());
+  ASSERT_GT(end, stoppedAt);
+  const int before = PeakOf(std::span(heard).subspan(stoppedAt - kBuffer, kBuffer));
+  const int last = PeakOf(std::span(heard).subspan(end - 2 * 88, 2 * 88));
+  EXPECT_LT(last, before / 5) << "the last two milliseconds before silence are not quiet";
 }
 
 TEST(Speakers, ABadFileThrowsAndADamagedOneWarnsOnce) {

@@ -8,6 +8,7 @@
 #include "core/settings/local_toggle_settings.h"
 #include "game/dialogues/messages.h"
 #include "game/episode/items/decor_view.h"
+#include "game/episode/items/wrong_tap.h"
 #include "game/episode/messages.h"
 #include "game/flow/game_states.h"
 #include "game/lobby/messages.h"
@@ -29,9 +30,10 @@ class Sound : public testing::Test {
   Sound() {
     support::InstallCore<>(rig);
     rig.Project().Install<AudioInstaller>();
+    rig.content.AddClip("wrong_tap");
     rig.Engine().Start();
-    for (const char* clip :
-         {"tap", "right_tap", "eventwin", "cow", "Phrases/start_1_1.ogg", "bg_lobby", "bg_music_Spring"})
+    for (const char* clip : {"tap", "right_tap", "wrong_tap", "eventwin", "cow", "Phrases/start_1_1.ogg",
+                             "bg_lobby", "bg_music_Spring"})
       rig.Load(clip, assets::AssetType::AudioClip);
   }
   ~Sound() override { EXPECT_THAT(rig.log.errors, IsEmpty()); }
@@ -64,6 +66,7 @@ TEST_F(Sound, EachEventHasItsOneShot) {
   EXPECT_THAT(Publish(MessageInteractableSoundTapped("cow", animal)), ElementsAre("cow"));
   EXPECT_THAT(Publish(MessageInteractableSoundTapped("not loaded", animal)), IsEmpty());
   EXPECT_THAT(Publish(lobby::MessageSeasonUnlocked("Summer")), IsEmpty());
+  EXPECT_THAT(Publish(MessageWrongTap(engine::PointerEvent{})), IsEmpty()) << "a wrong tap is silent";
   EXPECT_EQ(audio.oneShotStops, 0);
 
   EXPECT_THAT(Publish(dialogues::MessagePhrase("start_1_1", false)), ElementsAre("start_1_1"));
