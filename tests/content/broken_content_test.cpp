@@ -77,6 +77,7 @@ TEST(BrokenTables, ADanglingReferenceNamesItsRow) {
        {"PhrasesTextsData", "start_2_1", R"({"Text": ""})", "its text is empty"},
        {"CollectionConfig", "MusicBox", R"({"Items": ["lost"]})",
         R"(CollectionItemConfig has no row "lost")"},
+       {"CollectionConfig", "Souvenirs", R"({"rewards": []})", "completing it gives nothing"},
        {"CollectionItemConfig", "new", R"({"ID": "new"})", "it has no name"},
        {"CollectionItemConfig", "new", "{}", R"(the label Common brings no "new")"},
        {"SeasonConfig", "New", R"({"ID": "New", "StarsPoints": [1, 2, 3, 4, 5]})", "no place on the map"},
