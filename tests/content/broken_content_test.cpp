@@ -77,6 +77,7 @@ TEST(BrokenTables, ADanglingReferenceNamesItsRow) {
        {"PhrasesTextsData", "start_2_1", R"({"Text": ""})", "its text is empty"},
        {"CollectionConfig", "MusicBox", R"({"Items": ["lost"]})",
         R"(CollectionItemConfig has no row "lost")"},
+       {"CollectionConfig", "Souvenirs", R"({"rewards": []})", "completing it gives nothing"},
        {"CollectionItemConfig", "new", R"({"ID": "new"})", "it has no name"},
        {"CollectionItemConfig", "new", "{}", R"(the label Common brings no "new")"},
        {"SeasonConfig", "New", R"({"ID": "New", "StarsPoints": [1, 2, 3, 4, 5]})", "no place on the map"},
@@ -165,6 +166,14 @@ std::string Animal(const std::string& sound, Vec2 at) {
                      at.x, at.y, sound);
 }
 
+/// An animal that cannot answer a tap.
+std::string StillAnimal(Vec2 at) {
+  Json node = Json::parse(Animal("cow", at));
+  node["components"]["Animator"]["Layers"] =
+      Json::parse(R"([{"Default": "Idle", "States": [{"Name": "Idle"}]}])");
+  return node.dump();
+}
+
 TEST(BrokenEpisode, EachUnfairnessIsFoundAndItsFairNeighbourPasses) {
   struct Case {
     std::vector<std::string> nodes;
@@ -197,6 +206,7 @@ TEST(BrokenEpisode, EachUnfairnessIsFoundAndItsFairNeighbourPasses) {
 
       {{Item({0, 0}), Animal("cow", {0.7f, 0}), Animal("pig", {1.4f, 0})}, ""},
       {{Chest({0, 0.3f}), Animal("cow", {0.7f, 0})}, "take taps at one point"},
+      {{Item({0, 0}), StillAnimal({3, 3})}, R"(has no state "Tap")"},
 
       {{Item({2, 2}), Item({9, 14})}, "", "Spring_1_n"},
       {{Item({9, 14})}, "the nearest item must lie in the open", "Spring_1_n"},

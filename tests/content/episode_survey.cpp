@@ -7,11 +7,14 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/episode/items/decor_view.h"
 #include "game/episode/items/item_views.h"
+#include "game/episode/items/tap_animation.h"
 #include "game/progress/items/episode_items_config.h"
 
 namespace content_check {
@@ -93,6 +96,7 @@ Surveyor::Surveyor(const std::filesystem::path& contentFolder)
 EpisodeSurvey Surveyor::Survey(const TemplatePtr& episode) {
   _pixels.Trim();
   _rig.LoadScene(R"({"children": [{"components": {"Camera": {}}}]})");
+  _rig.log.warnings.clear();
   const Node& root = _rig.Get<Instantiator>().Instantiate(episode);
 
   EpisodeSurvey survey;
@@ -113,6 +117,11 @@ EpisodeSurvey Surveyor::Survey(const TemplatePtr& episode) {
       survey.producers[i].items.push_back(Sight(item->GetNode(), item->ID()));
   survey.falseItems = FalseItems(root);
   survey.crowds = Crowds(root);
+  for (const DecorViewInteractableWithSound* animal :
+       root.GetComponentsInChildren<DecorViewInteractableWithSound>())
+    AnimatorOf(*animal).Play(TapAnimationName);
+  _rig.Engine().Step(kStepSeconds);
+  survey.warnings = std::exchange(_rig.log.warnings, {});
   return survey;
 }
 

@@ -39,6 +39,9 @@ struct EpisodeSurvey {
   std::vector<std::string> falseItems;
   /// The labels of three things whose hit boxes share a point, once every producer is empty.
   std::vector<std::string> crowds;
+  /// What the game warns of while the episode is set up, its producers emptied and its animals tapped,
+  /// such as an animator that lacks the state it is asked to play.
+  std::vector<std::string> warnings;
 };
 
 /// Sets an episode up in an engine of its own, empties its producers and measures what that engine draws.

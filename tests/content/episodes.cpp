@@ -65,6 +65,7 @@ void EpisodeCheck::CheckFairness(const Place& place, const EpisodeSurvey& survey
   for (const std::string& label : survey.falseItems)
     faults.Add(place, "the scenery {} has the picture of a sought item", label);
   for (const std::string& labels : survey.crowds) faults.Add(place, "{} take taps at one point", labels);
+  for (const std::string& warning : survey.warnings) faults.Add(place, "the game warns: {}", warning);
 }
 
 void EpisodeCheck::CheckFirstItem(const Place& place, const EpisodeSurvey& survey, Faults& faults) {

@@ -107,6 +107,7 @@ class ReferenceCheck {
   void Check(const collections::CollectionConfig& collection) {
     NeedRow<collections::CollectionItemConfig>(collection.ItemMain);
     for (const std::string& item : collection.Items) NeedRow<collections::CollectionItemConfig>(item);
+    if (collection.Rewards().empty()) _faults.Add(_place, "completing it gives nothing");
     NeedRewards(collection.Rewards());
   }
 

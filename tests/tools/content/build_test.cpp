@@ -146,7 +146,15 @@ TEST_F(ContentBuild, NamesTheFileAndThePlaceOfAFaultAndKeepsTheOutput) {
       {"art/things/x.json", R"({"sprites": {"flag": {"size": 0}}})", "above zero"},
       {"art/things/x.json", R"({"sprites": {"flag": {"border": [3, 0, 3, 0]}}})", "border"},
       {"art/things/x.svg", "<svg></svg>", "viewBox"},
+      {"resources/Tables/PhraseData.json",
+       R"({"sheetData": {"hi": {"LocalizationKey": "hi", "CharacterID": "Nobody"}}})",
+       R"(row "hi": the Voices of sounds/voices.json has no "Nobody")"},
+      {"resources/Tables/PhraseData.json",
+       R"({"sheetData": {"hi": {"LocalizationKey": "lost", "CharacterID": "Gran"}}})",
+       R"(row "hi": resources/Tables/PhrasesTextsData.json has no "lost")"},
   };
+  Source("sounds/voices.json", R"({"Moods": {}, "Voices": {"Gran": {}}})");
+  Source("resources/Tables/PhrasesTextsData.json", R"({"sheetData": {"hi": {"Text": "Hello"}}})");
   for (const auto& [file, text, told] : faults) {
     Source(file, text);
     EXPECT_THAT([&] { Build(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(told))));

@@ -140,6 +140,8 @@ TEST_F(Episodes, FaultsInALocationNameTheirRow) {
            {"put oak 0,0 size=2", "meadow.txt:1: \"put\" has no option \"size\""},
            {"plant oak 0,0", "meadow.txt:1: \"plant\" is not a verb"},
            {"goals key\nput key 0,0", "meadow.txt:1: \"key\" is also in the scenery"},
+           {"goals key\nprop lock picture=key size=2\nput lock 0,0",
+            "meadow.txt:1: \"key\" is also in the scenery, as \"lock\""},
            {"prop cat sound=cat\nput cat 0,0 0.1,0\nput cat 0,0.1", "meadow.txt:3: three tappable things"},
            {"area grass 00FF00 0,0 4,4 4,0 0,5", "meadow.txt:1: the outline crosses itself"},
            {"scene loop\nput loop 0,0\nend\nput loop 0,0", "meadow.txt:2: a scene contains itself"}}) {

@@ -92,8 +92,12 @@ class Composer {
       }
     }
     for (const auto& [goal, row] : _goalRows) {
-      if (std::ranges::count(_stage.pieces, goal, &Piece::prop) > 0)
-        row->Fail(fmt::format("\"{}\" is also in the scenery", goal->name));
+      const auto twin =
+          std::ranges::find(_stage.pieces, goal->look, [](const Piece& piece) { return piece.prop->look; });
+      if (twin == _stage.pieces.end()) continue;
+      row->Fail(twin->prop == goal
+                    ? fmt::format("\"{}\" is also in the scenery", goal->name)
+                    : fmt::format("\"{}\" is also in the scenery, as \"{}\"", goal->name, twin->prop->name));
     }
     return std::move(_location);
   }

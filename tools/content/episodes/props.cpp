@@ -144,6 +144,7 @@ Prop PropLibrary::Draw(const std::string& name, const Row& user) const {
   const float side = declaration.Number("size", own ? drawnSide / kSvgUnits : kIconSize);
   Prop prop;
   prop.name = name;
+  prop.look = picture + name.substr(parts[0].size());
   prop.size = drawnSize * (side / drawnSide);
   prop.mask = RasteriseSvg(svg, kMaskSide, kMaskSide);
   prop.flat = declaration.Has("flat");

@@ -20,6 +20,9 @@ struct Prop {
 
   /// With its palettes, as in "oak:gold".
   std::string name;
+  /// The picture it is drawn from, with its palettes: two props with the same look are told apart by
+  /// nothing but their size.
+  std::string look;
   /// The finished picture, with its shadow, at 100 SVG units to the world unit.
   std::string svg;
   /// Without the room for the shadow, like `mask`.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "content/base/error.h"
@@ -47,9 +48,18 @@ Products BuildScore(const SourceTree& sources, const std::string& path) {
   return products;
 }
 
+/// The member `key` of `table`, or an error that says which `table` lacks it.
+const Json& RowOf(const Json& table, const std::string& key, const std::string& tableName) {
+  const auto row = table.find(key);
+  if (row == table.end()) throw std::runtime_error(fmt::format("{} has no \"{}\"", tableName, key));
+  return *row;
+}
+
 sound::Score Say(const std::string& text, const Json& line, const Json& voices) {
-  const Json& voice = voices.at("Voices").at(line.at("CharacterID").get<std::string>());
-  const Json& mood = voices.at("Moods").at(line.value("Emotion", "Neutral"));
+  const Json& voice = RowOf(voices.at("Voices"), line.at("CharacterID").get<std::string>(),
+                            fmt::format("the Voices of {}", kVoicesFile));
+  const Json& mood = RowOf(voices.at("Moods"), line.value("Emotion", "Neutral"),
+                           fmt::format("the Moods of {}", kVoicesFile));
   return sound::Speak(text, {voice.at("Pitch"), voice.at("Throat"), voice.at("Pace"), voice.at("Quaver")},
                       {mood.at("Lift"), mood.at("Range"), mood.at("Slope"), mood.at("Pace")});
 }
@@ -65,7 +75,7 @@ Products BuildVoices(const SourceTree& sources, const Script& script) {
       const std::string name = script.namedByText ? key : line.key();
       const std::string address = fmt::format("{}/{}.ogg", script.folder, name);
       AddClip(products, {.address = address, .name = name, .file = "sounds/" + address},
-              Say(texts.at("sheetData").at(key).at("Text"), line.value(), voices));
+              Say(RowOf(texts.at("sheetData"), key, script.texts).at("Text"), line.value(), voices));
     });
   }
   return products;
