@@ -18,26 +18,39 @@ float OutBounce(float t) {
   return t < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
-/// The "in" form of each curve, in the order of the enumeration.
-constexpr float (*kCurves[])(float) = {
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return std::exp2(10 * t - 10); },
-    [](float t) { return t * t * (2.70158f * t - 1.70158f); },
-    [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); },
-    [](float t) { return 1 - OutBounce(1 - t); },
+/// The "in" form of a curve; "out" mirrors it. The in-out form runs `inOutHalf` over each half, which is
+/// `in` itself but for back, which then overshoots further, and elastic, which then swings more slowly.
+struct Curve {
+  float (*in)(float);
+  float (*inOutHalf)(float) = in;
+};
+
+/// In the order of the enumeration.
+constexpr Curve kCurves[] = {
+    {[](float t) { return 1 - std::cos(t * kPi / 2); }},
+    {[](float t) { return t * t; }},
+    {[](float t) { return t * t * t; }},
+    {[](float t) { return t * t * t * t; }},
+    {[](float t) { return t * t * t * t * t; }},
+    {[](float t) { return std::exp2(10 * t - 10); }},
+    {[](float t) { return 1 - std::sqrt(1 - t * t); }},
+    {[](float t) { return t * t * (2.70158f * t - 1.70158f); },
+     [](float t) { return t * t * (3.5949095f * t - 2.5949095f); }},
+    {[](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); },
+     [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 11.125f) * 2 * kPi / 4.5f); }},
+    {[](float t) { return 1 - OutBounce(1 - t); }},
 };
 
 }  // namespace
 
-std::array<EnumName<Ease>, 22> EnumNames(Ease) {
+std::array<EnumName<Ease>, 31> EnumNames(Ease) {
   constexpr std::string_view kNames[] = {
-      "Linear",       "InSine",   "OutSine",   "InOutSine",  "InQuad",    "OutQuad",
-      "InOutQuad",    "InCubic",  "OutCubic",  "InOutCubic", "InExpo",    "OutExpo",
-      "InOutExpo",    "InBack",   "OutBack",   "InOutBack",  "InElastic", "OutElastic",
-      "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
-  std::array<EnumName<Ease>, 22> names;
+      "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+      "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+      "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+      "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+      "InBounce",  "OutBounce",  "InOutBounce"};
+  std::array<EnumName<Ease>, 31> names;
   for (size_t i = 0; i < names.size(); ++i) names[i] = {static_cast<Ease>(i), kNames[i]};
   return names;
 }
@@ -47,10 +60,10 @@ float Evaluate(Ease ease, float t) {
   if (t >= 1) return 1;
   if (ease == Ease::Linear) return t;
   const int index = static_cast<int>(ease) - 1;
-  const auto in = kCurves[index / 3];
-  if (index % 3 == 0) return in(t);
-  if (index % 3 == 1) return 1 - in(1 - t);
-  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+  const Curve& curve = kCurves[index / 3];
+  if (index % 3 == 0) return curve.in(t);
+  if (index % 3 == 1) return 1 - curve.in(1 - t);
+  return t < 0.5f ? curve.inOutHalf(2 * t) / 2 : 1 - curve.inOutHalf(2 - 2 * t) / 2;
 }
 
 }  // namespace runtime

@@ -106,16 +106,26 @@ TEST_F(Tweens, CompletingASequenceRunsAllOfIt) {
   EXPECT_THAT(notes, ElementsAre("complete"));
 }
 
-TEST(Eases, PassThroughTheirKnownMidpoints) {
-  for (auto [name, half] : {std::pair{"InQuad", .25f},
-                            {"OutCubic", .875f},
-                            {"InOutSine", .5f},
-                            {"InExpo", .03125f},
-                            {"OutExpo", .96875f},
-                            {"OutBack", 1.0877f},
-                            {"OutElastic", 1.0156f},
-                            {"OutBounce", .7656f}})
-    EXPECT_NEAR(Evaluate(*ParseEnum<Ease>(name), 0.5f), half, 1e-3f) << name;
+TEST(Eases, PassThroughTheirKnownPoints) {
+  struct Point {
+    const char* ease;
+    float t;
+    float value;
+  };
+  for (auto [name, t, value] : {Point{"InQuad", .5f, .25f},
+                                {"OutCubic", .5f, .875f},
+                                {"InQuart", .5f, .0625f},
+                                {"OutQuint", .5f, .96875f},
+                                {"InOutSine", .5f, .5f},
+                                {"InExpo", .5f, .03125f},
+                                {"OutExpo", .5f, .96875f},
+                                {"InOutCirc", .25f, .066987f},
+                                {"OutBack", .5f, 1.0877f},
+                                {"InOutBack", .25f, -.099682f},
+                                {"OutElastic", .5f, 1.0156f},
+                                {"InOutElastic", .25f, .011969f},
+                                {"OutBounce", .5f, .7656f}})
+    EXPECT_NEAR(Evaluate(*ParseEnum<Ease>(name), t), value, 1e-4f) << name << " at " << t;
 }
 
 }  // namespace
