@@ -82,6 +82,7 @@ void PrintTable(const Results& results) {
   PrintRow("panning frame, against the floor", frame / floorFrame, 1.1, "x", 2,
            fmt::format("{:.2f} ms, floor {:.2f} ms", frame, floorFrame));
   PrintRow("  own time in it", results.Typical("episode.own_ms"), 0.3, "ms", 3);
+  PrintRow("  the same, nothing rasterised between", results.Typical("crowd.own_ms"), 0.3, "ms", 3);
   PrintRow("  own time with ten times the props", results.Typical("crowd.tenfold_ratio"), 12, "x", 1);
   PrintRow("  draw calls", results.Worst("episode.draw_calls"), 16, "", 0);
   PrintRow("  allocations", results.Worst("episode.panning_allocations"), 0, "", 0);

@@ -183,6 +183,7 @@ void RunCrowd() {
     return Median(Column(sitting.PanOneLap(), &FrameCost::ownMs));
   };
   const double plain = ownMs();
+  Report("own_ms", plain);
   MultiplyProps(sitting.player, 10);
   Report("tenfold_ratio", ownMs() / plain);
   sitting.RequireNoErrors();

@@ -23,7 +23,6 @@ class FrameClock {
   float DeltaTime() const { return static_cast<float>(_deltaTime); }
   /// Seconds since start-up, stalls included.
   double UnscaledTime() const { return _unscaledTime; }
-  float UnscaledDeltaTime() const { return static_cast<float>(_unscaledDeltaTime); }
   int64_t Frame() const { return _frame; }
 
   Subscription After(double seconds, Action action);

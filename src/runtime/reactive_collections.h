@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-/// A list that reports what joins and leaves it, after the change.
+/// A list that reports what joins it, after the change.
 template <class T>
 class ReactiveCollection {
  public:
@@ -28,23 +28,18 @@ class ReactiveCollection {
     const auto found = std::ranges::find(_items, item);
     if (found == _items.end()) return false;
     _items.erase(found);
-    _removed.Emit(item);
     return true;
   }
-  void Clear() {
-    for (const T& item : std::exchange(_items, {})) _removed.Emit(item);
-  }
+  void Clear() { _items.clear(); }
 
   Observable<T> ObserveAdd() const { return _added; }
-  Observable<T> ObserveRemove() const { return _removed; }
 
  private:
   std::vector<T> _items;
   Subject<T> _added;
-  Subject<T> _removed;
 };
 
-/// A map in order of insertion that reports its changes, after each.
+/// A map in order of insertion that reports what is added or replaced, after each change.
 template <class Key, class Value>
 class ReactiveDictionary {
  public:
@@ -66,28 +61,17 @@ class ReactiveDictionary {
     const bool added = _entries.insert_or_assign(key, value).second;
     (added ? _added : _replaced).Emit({std::move(key), std::move(value)});
   }
-  bool Remove(const Key& key) {
-    const auto found = _entries.find(key);
-    if (found == _entries.end()) return false;
-    const Entry entry(key, found->second);
-    _entries.erase(found);
-    _removed.Emit(entry);
-    return true;
-  }
-  void Clear() {
-    for (const Entry& entry : std::exchange(_entries, {})) _removed.Emit(entry);
-  }
+  bool Remove(const Key& key) { return _entries.erase(key) > 0; }
+  void Clear() { _entries.clear(); }
 
   Observable<Entry> ObserveAdd() const { return _added; }
   /// Carries the new value.
   Observable<Entry> ObserveReplace() const { return _replaced; }
-  Observable<Entry> ObserveRemove() const { return _removed; }
 
  private:
   tsl::ordered_map<Key, Value> _entries;
   Subject<Entry> _added;
   Subject<Entry> _replaced;
-  Subject<Entry> _removed;
 };
 
 }  // namespace runtime

@@ -28,7 +28,6 @@ class Canvas final : public ViewModifier {
   /// A screen canvas is scaled so that it is at least this large both ways.
   static constexpr Vec2 kReferenceSize{1080, 1920};
 
-  Camera* WorldCamera() const { return _camera.Get(); }
   void SetWorldCamera(Camera* camera);
   DrawOrder Order() const { return _order; }
   void SetOrder(DrawOrder order) { _order = order; }
@@ -59,7 +58,6 @@ class CanvasGroup final : public ViewModifier {
  public:
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
-  void SetCatchesTouches(bool catches) { _catchesTouches = catches; }
 
   Grouping Apply(ViewState& state) const override;
 

@@ -33,12 +33,9 @@ class Image final : public Tinted {
  public:
   const SpritePtr& GetSprite() const { return _sprite; }
   void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
-  void SetType(ImageType type) { _type = type; }
-  void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
   float FillAmount() const { return _fillAmount; }
   /// Clamped to 0..1.
   void SetFillAmount(float amount);
-  bool IsRaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool catches) { _raycastTarget = catches; }
 
   /// A control's passing look: drawn in place of the sprite, unless null, and multiplied into the colour.

@@ -26,11 +26,6 @@ void Slider::SetValue(float value) {
   if (changed) _changes.Emit(value);
 }
 
-void Slider::SetMinValue(float min) {
-  _min = min;
-  SetValue(_value);
-}
-
 void Slider::SetMaxValue(float max) {
   _max = max;
   SetValue(_value);

@@ -17,8 +17,6 @@ class Slider final : public Component, public IPointerDownHandler, public IDragH
   /// Every change, also by `SetValue` or a new range; not the present value.
   runtime::Observable<float> OnValueChanged() const { return _changes; }
 
-  float MinValue() const { return _min; }
-  void SetMinValue(float min);
   float MaxValue() const { return _max; }
   void SetMaxValue(float max);
 

@@ -27,7 +27,6 @@ class Text final : public Tinted, public IContentSize {
   void SetFontSize(float size);
   /// The font size after shrinking to fit.
   float ShownFontSize() const { return Fitted().fontSize; }
-  Alignment GetAlignment() const { return _alignment; }
   void SetAlignment(Alignment alignment) { _alignment = alignment; }
   std::optional<Color> Outline() const { return _outline; }
   void SetOutline(std::optional<Color> color) { _outline = color; }

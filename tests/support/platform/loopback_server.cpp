@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -116,15 +115,6 @@ fs::path LoopbackServer::CertificateFile() const { return _state->folder / kCert
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
   _state->Set(path, {status, std::move(body)});
-}
-
-void LoopbackServer::ServeFolder(const fs::path& folder, const std::string& prefix) {
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    Serve(prefix + "/" + entry.path().lexically_relative(folder).string(),
-          std::string(std::istreambuf_iterator<char>(file), {}));
-  }
 }
 
 void LoopbackServer::Redirect(const std::string& path, std::string url) {

@@ -24,8 +24,6 @@ class LoopbackServer {
   std::filesystem::path CertificateFile() const;
 
   void Serve(const std::string& path, std::string body, int status = 200);
-  /// Serves each file now in `folder` under "<prefix>/<its relative path>".
-  void ServeFolder(const std::filesystem::path& folder, const std::string& prefix = "");
   void Redirect(const std::string& path, std::string url);
   /// Announces the whole body, sends half of it, and then says nothing more.
   void Stall(const std::string& path, std::string body = "never finished");

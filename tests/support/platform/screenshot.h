@@ -1,16 +1,9 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/draw/draw_list.h"
 #include "playtest/picture/screenshot.h"
 
 namespace support {
-
-/// Writes a PNG of an engine that runs on the headless ports.
-inline void Screenshot(engine::Engine& engine, const std::filesystem::path& file) {
-  playtest::WritePng(playtest::TakePicture(engine), file);
-}
 
 /// Counted from the top left.
 inline engine::Rgba PixelOf(const platform::Pixels& picture, int x, int y) {
