@@ -232,6 +232,40 @@ TEST(ServerClock, EveryRetryLoopEndsWithTheProvider) {
   EXPECT_THAT(rig.ports.http.requestedUrls, SizeIs(2));
 }
 
+/// A connection that the test switches.
+struct SwitchedConnection final : INetworkStatusProvider {
+  const runtime::ReactiveProperty<bool>& IsConnected() const override { return connected; }
+  runtime::ReactiveProperty<bool> connected;
+};
+
+TEST(ServerClock, LosingFocusEndsEveryRetryLoopAndKeepsTheClockUnsynchronizedInTheBackground) {
+  support::EngineRig rig({.settings = {.timeServerUrl = "time.invalid"}});
+  SwitchedConnection connection;
+  rig.Project().BindInstance<INetworkStatusProvider>(connection);
+  rig.Project().Install<LoggerInstaller>();
+  BindLogger<NetCheckerAsync>(rig.Project());
+  rig.Project().Install<ServerTimeInstaller>();
+  rig.Engine().Start();
+  rig.Engine().SetFocus(false);
+  rig.Engine().SetFocus(true);
+  rig.Seconds(1);
+  connection.connected.Set(true);
+  rig.Seconds(1);
+  const auto& requested = rig.ports.http.requestedUrls;
+  EXPECT_THAT(requested, SizeIs(2)) << "one loop since the focus came back, one since the connection did";
+
+  rig.Engine().SetFocus(false);
+  rig.Seconds(60);
+  EXPECT_THAT(requested, SizeIs(2));
+  rig.ports.preferences.SetInt("debug.games.quavel.use_local_time", 1);
+  rig.Seconds(60);
+  EXPECT_FALSE(rig.Get<IServerTimeProvider>().IsSynced().Value());
+
+  rig.Engine().SetFocus(true);
+  rig.Frames();
+  EXPECT_TRUE(rig.Get<IServerTimeProvider>().IsSynced().Value());
+}
+
 TEST(ServerClock, WithoutHostsNothingIsSentOrLoggedAndTheDeviceClockServes) {
   support::EngineRig rig;
   support::InstallCore(rig);
@@ -247,7 +281,7 @@ TEST(ServerClock, WithoutHostsNothingIsSentOrLoggedAndTheDeviceClockServes) {
   EXPECT_EQ(rig.log.debug.size() + rig.log.warnings.size() + rig.log.errors.size(), 0);
 }
 
-TEST_F(Network, TheCountdownToMidnightIsStoredOnceAndRunsBelowZero) {
+TEST_F(Network, TheCountdownToMidnightIsStoredOnceAndThenCountsToTheFollowingMidnight) {
   const DateTime midnight = NextLocalMidnight(kReplyTime);
   EXPECT_THAT(FormatLocalTime(midnight), AllOf(StartsWith("2023-11-1"), EndsWith(" 00:00:00")));
   server.Serve(kTimePath, fmt::format(R"({{"timestamp":{}}})", SecondsBetween(DateTime(), midnight) - 30));
@@ -257,8 +291,14 @@ TEST_F(Network, TheCountdownToMidnightIsStoredOnceAndRunsBelowZero) {
   EXPECT_EQ(countdown.TryGetUntilTomorrow(), std::nullopt);
   AwaitSync();
   EXPECT_EQ(countdown.UntilTomorrow(), 30s);
-  rig.Seconds(59.5);
-  EXPECT_EQ(countdown.TryGetUntilTomorrow(), -30s);
+  rig.Seconds(19.5);
+  EXPECT_EQ(countdown.TryGetUntilTomorrow(), 10s);
+  const TimeSpan day = NextLocalMidnight(midnight) - midnight;
+  rig.Seconds(10);
+  EXPECT_EQ(countdown.TryGetUntilTomorrow(), day);
+  rig.Seconds(30);
+  EXPECT_EQ(countdown.TryGetUntilTomorrow(), day - 30s);
+  EXPECT_EQ(countdown.UntilTomorrow(), day - 30s);
 }
 
 TEST(DemonService, RetriesWithGrowingPausesUntilTheConditionHolds) {

@@ -79,7 +79,8 @@ class ServerTimeProvider final : public IServerTimeProvider, public IInitializab
     } else {
       CancelAndDispose(_fetchCancellation);
       _isSynced.Set(false);
-      if (!_retryLoops.empty()) _retryLoops.back()->Dispose();
+      // Not only the newest: one started on regaining focus offline may still run beside it.
+      for (const auto& loop : _retryLoops) loop->Dispose();
     }
   }
 
@@ -117,7 +118,8 @@ class ServerTimeProvider final : public IServerTimeProvider, public IInitializab
   double _storedAt = 0;
   std::optional<CancellationTokenSource> _fetchCancellation;
   TaskScope _tasks;
-  /// The last is the current one; an earlier one runs on until the clock is synchronized.
+  /// The last is the current one. An earlier one runs on until the clock is synchronized, or until
+  /// the focus or the connection is lost, which ends them all.
   std::vector<std::unique_ptr<DemonService>> _retryLoops;
 };
 
@@ -128,12 +130,22 @@ class ServerTimeCountdown final : public IServerTimeCountdown, public IInitializ
 
   void Initialize() override {
     _tasks.Every(0, 1, [this] {
-      if (_untilTomorrow) *_untilTomorrow -= std::chrono::seconds(1);
+      if (!_untilTomorrow) return;
+      *_untilTomorrow -= std::chrono::seconds(1);
+      if (*_untilTomorrow > TimeSpan::zero()) return;
+      // The server's midnight has come: count on to the following one, a day of that zone later.
+      const DateTime following = NextLocalMidnight(_midnight);
+      *_untilTomorrow += following - _midnight;
+      _midnight = following;
     });
   }
 
   TimeSpan UntilTomorrow() override {
-    _untilTomorrow = TryGetUntilTomorrow();
+    if (!_untilTomorrow && _serverTime.IsSynced().Value()) {
+      const DateTime now = _serverTime.ServerTime();
+      _midnight = NextLocalMidnight(now);
+      _untilTomorrow = _midnight - now;
+    }
     return _untilTomorrow.value_or(TimeSpan::max());
   }
 
@@ -147,6 +159,8 @@ class ServerTimeCountdown final : public IServerTimeCountdown, public IInitializ
   IServerTimeProvider& _serverTime;
   TaskScope& _tasks;
   std::optional<TimeSpan> _untilTomorrow;
+  /// The midnight that `_untilTomorrow` counts to.
+  DateTime _midnight;
 };
 
 }  // namespace

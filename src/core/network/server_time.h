@@ -39,8 +39,8 @@ class IServerTimeProvider {
 class IServerTimeCountdown {
  public:
   virtual ~IServerTimeCountdown() = default;
-  /// The first synchronized call stores the span, which then only counts down, also below zero.
-  /// Before that it is the largest span.
+  /// The first synchronized call stores the span, which then counts down a second at a time and,
+  /// once it has run out, on to the following midnight. Before that it is the largest span.
   virtual TimeSpan UntilTomorrow() = 0;
   /// The stored span, else one computed afresh; none while neither can be had.
   virtual std::optional<TimeSpan> TryGetUntilTomorrow() const = 0;
