@@ -207,6 +207,45 @@ TEST_F(RemoteContent, TheGatewayTurnsFailuresAndCancellationsIntoResults) {
   EXPECT_EQ(rig.Get<IAssetDelivery>().LiveHandles(), 0);
 }
 
+TEST_F(RemoteContent, KeysThatTheCatalogLacksFailAsASingleUnknownKeyDoes) {
+  const auto expectMissing = [](const AssetLoadStatus& status, const std::string& keys) {
+    EXPECT_EQ(status.DownloadSize(), -1) << keys;
+    EXPECT_EQ(status.ErrorMessage(), "The catalog has no Asset for \"" + keys + "\"");
+    EXPECT_EQ(status.LoadStatus().Value(), NotLoaded) << keys;
+  };
+  expectMissing(*Await(Gateway().IsAssetsLoaded("nowhere", {})), "nowhere");
+  expectMissing(*Await(Gateway().IsAssetsLoaded(Keys{"nowhere"}, {})), "nowhere");
+  expectMissing(*Await(Gateway().IsAssetsLoaded(Keys{"gift", "Event"}, {})), "gift,Event");
+  expectMissing(*Await(Gateway().LoadAndCacheBundles(Keys{"nowhere", "elsewhere"}, MergeMode::Union, {}, {},
+                                                     NoteError())),
+                "nowhere,elsewhere");
+  EXPECT_EQ(Await(Gateway().IsAssetsLoaded(Keys{"story", "Event"}, {}))->DownloadSize(), std::ssize(story));
+
+  const std::vector<std::vector<ContentKeys>> models = {
+      {ContentKeys(MergeMode::Union, {"nowhere", "elsewhere"})},
+      {ContentKeys({"Event"}), ContentKeys({"gift", "Event"})},
+  };
+  for (const std::vector<ContentKeys>& keys : models) {
+    const auto model =
+        Await(rig.Assets().CreateContentModel(fmt::format("lost{}", keys.size()), keys.front(),
+                                              std::vector<ContentKeys>(keys.begin() + 1, keys.end())));
+    expectMissing(*model->Remote(), fmt::to_string(fmt::join(keys.back().Keys, ",")));
+    const auto expectNothingLoaded = [&](const char* when) {
+      const std::vector<const IAssetsStatus*> statuses = {model->Remote().get(), &model->Local,
+                                                          &model->General};
+      for (const IAssetsStatus* status : statuses) {
+        EXPECT_EQ(status->LoadStatus().Value(), NotLoaded) << keys.size() << " key sets, " << when;
+        EXPECT_EQ(status->Progress().Value(), 0) << keys.size() << " key sets, " << when;
+      }
+    };
+    expectNothingLoaded("made");
+    Await(rig.Assets().LoadContentAsync(holder, model, ContentLoadType::General, NoteError()));
+    expectNothingLoaded("loaded");
+  }
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(errors, IsEmpty()) << "nothing was downloaded, so nothing failed to arrive";
+}
+
 TEST_F(RemoteContent, AModelGetsItsAssetsAndFallsBackWhenItsHolderHasReleasedThemAll) {
   const auto model = Await(rig.Assets().CreateContentModel(
       "event", std::make_shared<Event>(), ContentKeys({"Event"}), {SpriteSheetContentKeys({"Elf"})}));

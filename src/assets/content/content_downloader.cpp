@@ -58,8 +58,13 @@ class ContentDownloader final : public IContentDownloader {
       if (group) group->SetProgress(fraction);
       _loadingProcess.Emit({id, fraction});
     };
-    if (group)
+    if (group) {
+      // As in the status update: content that the catalog lacks fails as its keys do.
+      if (const ContentKeys* unresolved = FindUnresolvedKeys(*group))
+        return _gateway.LoadAndCacheBundles(unresolved->Keys, unresolved->MergeMode, progress, token,
+                                            std::move(onError));
       return _gateway.LoadAndCacheBundles(group->ResourceLocations(), progress, token, std::move(onError));
+    }
     return _gateway.LoadAndCacheBundles(content->Keys(), engine::MergeMode::Intersection, progress, token,
                                         std::move(onError));
   }

@@ -12,4 +12,10 @@ ContentKeys SpriteSheetContentKeys(engine::MergeMode mergeMode, std::vector<std:
   return sheets;
 }
 
+const ContentKeys* FindUnresolvedKeys(IContentGroupEntity& group) {
+  for (const ContentKeys& keys : group.ContentKeys())
+    if (keys.ResourceLocations.empty()) return &keys;
+  return nullptr;
+}
+
 }  // namespace assets

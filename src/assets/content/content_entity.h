@@ -55,4 +55,7 @@ class IContentGroupEntity : public IContentEntity {
 
 using ContentEntityPtr = std::shared_ptr<IContentEntity>;
 
+/// The first of the group's key sets that resolved to no location: content that the catalog lacks.
+const ContentKeys* FindUnresolvedKeys(IContentGroupEntity& group);
+
 }  // namespace assets

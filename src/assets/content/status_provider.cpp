@@ -70,6 +70,9 @@ class ContentStatusProvider final : public IContentStatusProvider, public IIniti
       all.insert(all.end(), found[i].begin(), found[i].end());
     }
     group->SetResourceLocations(all);
+    // A key set that named nothing is asked for by its keys, so that the content fails as they do.
+    if (const ContentKeys* unresolved = FindUnresolvedKeys(*group))
+      co_return co_await _gateway.IsAssetsLoaded(unresolved->Keys, token);
     co_return co_await _gateway.IsAssetsLoaded(std::move(all), token);
   }
 

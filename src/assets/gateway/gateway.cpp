@@ -135,8 +135,11 @@ class AssetDeliveryGateway final : public IAssetDeliveryGateway {
     }
   }
 
+  /// Keys that the catalog lacks are sized as such, and fail as a single unknown key does, rather
+  /// than as an empty list of locations with nothing to download.
   StatusTask LookUpAndQuerySize(KeySet keys, Token token) {
-    Locations locations = co_await LookUp(std::move(keys), AssetClass::Of<Asset>(), token);
+    Locations locations = co_await LookUp(keys, AssetClass::Of<Asset>(), token);
+    if (locations.empty()) co_return co_await QuerySize(std::move(keys), token);
     co_return co_await QuerySize(std::move(locations), token);
   }
 

@@ -47,7 +47,8 @@ class IAssetDeliveryGateway {
                                                          engine::MergeMode mergeMode, Token token) = 0;
   virtual Locations LoadResourceLocationsSync(const std::string& labelOrAddress, AssetClass type) = 0;
 
-  /// `Loaded` when nothing is left to download. Several keys are intersected.
+  /// `Loaded` when nothing is left to download. Several keys are intersected; keys that name nothing
+  /// give an unknown size and the catalog's complaint.
   virtual StatusTask IsAssetsLoaded(std::string labelOrAddress, Token token) = 0;
   virtual StatusTask IsAssetsLoaded(Keys keys, Token token) = 0;
   virtual StatusTask IsAssetsLoaded(Location location, Token token) = 0;
