@@ -58,6 +58,7 @@ class CanvasGroup final : public ViewModifier {
  public:
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
+  void SetCatchesTouches(bool catches) { _catchesTouches = catches; }
 
   Grouping Apply(ViewState& state) const override;
 

@@ -19,6 +19,7 @@ class Slider final : public Component, public IPointerDownHandler, public IDragH
 
   float MaxValue() const { return _max; }
   void SetMaxValue(float max);
+  bool WholeNumbers() const { return _wholeNumbers; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -24,6 +24,10 @@ class ICameraMove {
 /// Run by the camera's installers.
 struct CameraMoveInstaller {
   static void InstallBindings(runtime::Container& container);
+
+  /// Whether the mover it binds reads `CameraTuning::MoveSpeed` and `MoveInertia`. The one it binds
+  /// follows the finger exactly and then glides, so it reads neither.
+  static constexpr bool kReadsDragTuning = false;
 };
 
 }  // namespace game::camera

@@ -9,7 +9,7 @@ namespace game::camera {
 struct CameraTuning {
   /// Orthographic size for each pixel by which a pinch changes.
   float ZoomLerpSpeed = 0.015f;
-  /// These two tune a mover without a glide; `CameraMoveInertia` reads neither.
+  /// These two tune a mover without a glide; see `CameraMoveInstaller::kReadsDragTuning`.
   float MoveSpeed = 0.75f;
   float MoveInertia = 2;
   /// How far a fling carries.

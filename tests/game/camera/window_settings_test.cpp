@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "core/settings/local_toggle_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/camera/camera_move.h"
 #include "game/camera/components.h"
 #include "game/camera/installers.h"
 #include "support/assets/assets_rig.h"
@@ -74,6 +77,29 @@ TEST_F(SettingsWindow, SlidersApplyOnClosingAndResetBringsBackTheDefaults) {
   Tap("Reset");
   Tap("Close");
   EXPECT_EQ(Tuning(), CameraTuning());
+}
+
+TEST_F(SettingsWindow, EverySliderShowsItsValueAndThoseTheCameraIgnoresAreFadedAndStill) {
+  Open();
+  for (const char* label : {"0.015/0.04", "0.75/2", "2/5", "4/10", "0.95/0.99"})
+    EXPECT_TRUE(Shows(label)) << label;
+
+  const bool dragActs = CameraMoveInstaller::kReadsDragTuning;
+  for (auto [row, acts] : {std::pair{"Zoom", true},
+                           {"MoveSpeed", dragActs},
+                           {"MoveInertia", dragActs},
+                           {"InertiaMultiplier", true},
+                           {"InertiaDecayRate", true}}) {
+    const auto* group = WindowNode(rig, row).GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(group ? group->Alpha() : 1, acts ? 1 : 0.5f) << row;
+
+    const engine::Node& slider = WindowNode(rig, std::string(row) + "/Slider");
+    const float before = slider.RequireComponent<engine::Slider>().Value();
+    // Near the right end of the track, away from the knob.
+    const engine::Bounds shown = rig.Engine().WorldToScreen(slider).value().Box(slider.Rect().WorldBounds());
+    rig.Tap({shown.max.x - 60, shown.Center().y});
+    EXPECT_EQ(slider.RequireComponent<engine::Slider>().Value() != before, acts) << row;
+  }
 }
 
 TEST_F(SettingsWindow, SwitchesSoundAndMusicApartAndOpensTheMail) {

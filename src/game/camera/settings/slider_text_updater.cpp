@@ -20,7 +20,10 @@ void SliderTextUpdater::OnStart() {
 
 void SliderTextUpdater::UpdateText(float value) {
   const int whole = static_cast<int>(value);
-  _textLabel->SetText(fmt::format("{}/{}", whole, _slider->MaxValue()));
+  if (_slider->WholeNumbers())
+    _textLabel->SetText(fmt::format("{}/{}", whole, _slider->MaxValue()));
+  else
+    _textLabel->SetText(fmt::format("{:.3g}/{}", value, _slider->MaxValue()));
   _valueInt.Set(whole);
 }
 

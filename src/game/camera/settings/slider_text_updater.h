@@ -11,7 +11,8 @@ class Text;
 
 namespace game::camera {
 
-/// Labels a slider with the whole part of its value and its maximum: "4/10".
+/// Labels a slider with its value and its maximum: "4/10". A slider of fractions shows three figures of
+/// its value, "0.75/2", as the whole part alone would read 0/2 for most of its travel.
 class SliderTextUpdater final : public engine::Component {
  public:
   const runtime::ReactiveProperty<int>& ValueInt() const { return _valueInt; }

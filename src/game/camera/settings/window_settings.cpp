@@ -2,13 +2,24 @@
 
 #include "engine/scene/settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "game/camera/camera_move.h"
 #include "windows/windows_service.h"
 
 namespace game::camera {
 namespace {
 
 constexpr CameraTuning kPreset{.ZoomLerpSpeed = 0.02f, .MoveSpeed = 1.5f, .MoveInertia = 2};
+/// As a button that cannot be pressed.
+constexpr float kInactiveAlpha = 0.5f;
+
+/// The slider's row holds its label and its value too, which fade with it.
+void ShowActs(engine::Slider& slider, bool acts) {
+  auto& row = slider.GetNode().Parent()->GetOrAddComponent<engine::CanvasGroup>();
+  row.SetAlpha(acts ? 1 : kInactiveAlpha);
+  row.SetCatchesTouches(acts);
+}
 
 }  // namespace
 
@@ -33,6 +44,8 @@ void WindowSettings::Describe(engine::Settings& setting) {
 
 void WindowSettings::OnOpening() {
   Show(_cameraSettings->Tuning());
+  ShowActs(*MoveSpeedSlider, CameraMoveInstaller::kReadsDragTuning);
+  ShowActs(*InertiaSpeedSlider, CameraMoveInstaller::kReadsDragTuning);
   _resetButton->OnClick().Subscribe(Scope(), [this] { Reset(); });
   _presetButton->OnClick().Subscribe(Scope(), [this] { ApplyPresetValues(); });
 }

@@ -11,8 +11,10 @@ class Slider;
 
 namespace game::camera {
 
-/// Tunes the camera of the scene it is opened in. The sliders take effect when it has closed. The
-/// toggles, the feedback button and the version in its template look after themselves.
+/// Tunes the camera of the scene it is opened in. The sliders take effect when it has closed; those of
+/// values that the camera does not read are faded and take no touch, though they keep and write their
+/// values all the same. The toggles, the feedback button and the version in its template look after
+/// themselves.
 class WindowSettings final : public windows::Window {
  public:
   /// These two move the sliders alone.
