@@ -100,6 +100,32 @@ TEST_F(TutorialOverlay, TheHandDragsAndSwaysUntilItIsGivenAnotherTask) {
   EXPECT_THAT(HandPlace(), IsAt(Vec2(1, 1)));
 }
 
+TEST_F(TutorialOverlay, TheZoomGestureIsTheOneThisDeviceZoomsWith) {
+  const Node& hand = Root().TutorialHandView->GetNode();
+  struct Case {
+    const char* device;
+    OperatingSystem system;
+    bool hasMouse;
+    bool showsMouse;
+  };
+  for (const auto& [device, system, hasMouse, showsMouse] :
+       {Case{"a computer", OperatingSystem::Desktop, true, true},
+        Case{"a computer's touch screen", OperatingSystem::Desktop, false, false},
+        Case{"a phone with a mouse", OperatingSystem::Android, true, false}}) {
+    rig.ports.device.system = system;
+    rig.ports.device.hasMouse = hasMouse;
+    overlay.ShowHandAt({0, 0}, 45, HandAnimation::Spread);
+    rig.Frames();
+    EXPECT_EQ(hand.Find("Mouse")->IsActive(), showsMouse) << device;
+    EXPECT_EQ(hand.Find("Pinch")->IsActive(), !showsMouse) << device;
+  }
+
+  overlay.ShowHandAt({0, 0}, 45, HandAnimation::Tap);
+  rig.Frames();
+  EXPECT_FALSE(hand.Find("Mouse")->IsActive());
+  EXPECT_FALSE(hand.Find("Pinch")->IsActive());
+}
+
 TEST_F(TutorialOverlay, AHoleInACornerStillLeavesTheFarCornerCovered) {
   const Bounds screen = Root().GetNode().Rect().WorldBounds();
   overlay.ShowDarkenWithMask(screen.min, 0.5f);

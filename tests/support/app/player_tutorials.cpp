@@ -37,7 +37,7 @@ bool Player::FollowTutorial() {
   const bool hasText = Shown<tutorials::DescriptionView>(*this) ||
                        (startWindow && startWindow->TextTutorial->GetNode().IsActive());
 
-  if (hand && hand->GetNode().Find("Pinch")->IsActive())
+  if (hand && (hand->GetNode().Find("Pinch")->IsActive() || hand->GetNode().Find("Mouse")->IsActive()))
     ZoomIn();
   else if (hand)
     Tap(*TutorialFingertip());

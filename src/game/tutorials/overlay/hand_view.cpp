@@ -6,6 +6,7 @@
 #include "engine/scene/settings.h"
 #include "engine/tweens.h"
 #include "engine/world/animator.h"
+#include "game/camera/move_utils.h"
 
 namespace game::tutorials {
 namespace {
@@ -17,6 +18,7 @@ constexpr std::string_view kInitialStatic = "InitialStatic";
 constexpr std::string_view kTap = "Tap";
 constexpr std::string_view kRelease = "Release";
 constexpr std::string_view kSpread = "Spread";
+constexpr std::string_view kWheel = "Wheel";
 
 // Lengths are in world units.
 constexpr float kSwayLength = 0.5f;
@@ -46,7 +48,7 @@ void TutorialHandView::Animate(HandAnimation handAnimation) {
     case HandAnimation::Tap:
       return PlayTapEndless();
     case HandAnimation::Spread:
-      return Animator->SetTrigger(kSpread);
+      return Animator->SetTrigger(camera::MoveUtils::CanUseMouse(*_device) ? kWheel : kSpread);
     case HandAnimation::Drag:
       return PlayDragEndless();
   }
