@@ -119,12 +119,12 @@ void BubbleArrow::UpdateLayout() {
 
   const Bounds room = (*toScreen * target.ToWorld()).Inverse().Box(GetEngine().GetScreen().SafeArea());
   const float half = body.Size().x / 2;
-  const float wanted =
+  const float shift =
       std::max(room.min.x + kScreenMargin + half, 0.f) + std::min(room.max.x - kScreenMargin - half, 0.f);
+  // The arrow keeps off the rounded corners, so near the edge it points down beside the find.
   const float reach = std::max(half - kCornerRoom, 0.f);
-  const float shift = std::clamp(wanted, -reach, reach);
   body.SetAnchoredPosition({shift, body.AnchoredPosition().y});
-  arrow.SetAnchoredPosition({-shift, arrow.AnchoredPosition().y});
+  arrow.SetAnchoredPosition({std::clamp(-shift, -reach, reach), arrow.AnchoredPosition().y});
 }
 
 std::shared_ptr<const ItemNameBubbleView> ItemNameBubbleViewFactory::Create(Environment environment) const {

@@ -29,7 +29,7 @@ class ItemNameBubbleView final : public engine::Component {
 };
 
 /// On the arrow of a bubble: slides the bubble sideways over the arrow so that the screen's edge does
-/// not cut its text.
+/// not cut its text. The arrow stays over what the bubble names, as far as the bubble's corner allows.
 class BubbleArrow final : public engine::Component, public engine::ILayoutHook {
  private:
   void UpdateLayout() override;

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/camera/camera_zoom.h"
+#include "game/camera/episode_size.h"
 #include "game/episode/items/items_binder.h"
 #include "game/episode/items/name_bubbles.h"
 #include "game/episode/messages.h"
@@ -136,6 +139,43 @@ TEST(NameBubbles, StayOnScreenAndKeepTheirSizeThroughAZoom) {
   rig.MainCamera().SetOrthographicSize(5);
   rig.Frames();
   EXPECT_THAT(OnScreen(rig, *bubble.Find("Body")).Size(), IsWithin(0.1f, body.Size()));
+}
+
+TEST(NameBubbles, AreWholeOnScreenForAFindAtTheEdgeOfTheFieldAtAnyZoom) {
+  const float fieldEdge = camera::EpisodeStaticUtils::EpisodeStandardSize.x / 2;
+  for (const Screen& screen : {Screen{.size = {540, 960}}, Screen{.size = {1080, 1920}},
+                               Screen{.size = {1080, 2400}, .unsafeLow = {0, 70}, .unsafeHigh = {0, 130}},
+                               Screen{.size = {1536, 2048}}}) {
+    for (const bool zoomedIn : {true, false}) {
+      for (const float side : {-1.f, 1.f}) {
+        for (const char* id : {"apple", "key"}) {
+          SCOPED_TRACE(fmt::format("{} at {}x{}, {}, side {}", id, screen.size.x, screen.size.y,
+                                   zoomedIn ? "zoomed in" : "zoomed out", side));
+          EpisodeRig rig({ItemAt(id, {side * fieldEdge, 0})});
+          rig.Engine().GetScreen() = screen;
+          rig.Play();
+          auto& zoom = rig.Get<camera::ICameraZoom>();
+          rig.Get<runtime::TaskScope>().Start(
+              zoom.ForceZoomToTarget(zoomedIn ? zoom.MinCameraSize() : zoom.MaxCameraSize(), 0));
+          rig.MainCamera().GetNode().SetPosition({side * 2 * fieldEdge, 0});
+          rig.Frames();
+          ASSERT_NEAR(OnScreen(rig, rig.NodeNamed("Item")).Center().x, side > 0 ? screen.size.x : 0, 1)
+              << "the camera stops with half of the item beyond the screen's edge";
+
+          SingleItem(rig, 0).Find();
+          rig.Frames();
+          const Node& bubble = rig.NodeNamed("ImageBubbleContainerWorld");
+          const Bounds body = OnScreen(rig, *bubble.Find("Body"));
+          const Bounds arrow = OnScreen(rig, *bubble.Find("Arrow"));
+          EXPECT_GE(body.min.x, screen.SafeArea().min.x);
+          EXPECT_LE(body.max.x, screen.SafeArea().max.x);
+          EXPECT_GT(arrow.min.x, body.min.x) << "the arrow keeps off the bubble's corners";
+          EXPECT_LT(arrow.max.x, body.max.x);
+          EXPECT_GT((arrow.Center().x - body.Center().x) * side, 0) << "the arrow is on the side of the find";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
