@@ -4,6 +4,7 @@
 
 #include "game/camera/camera_zoom.h"
 #include "game/camera/episode_size.h"
+#include "game/camera/hud_facade.h"
 #include "game/episode/items/items_binder.h"
 #include "game/episode/items/name_bubbles.h"
 #include "game/episode/messages.h"
@@ -142,24 +143,27 @@ TEST(NameBubbles, StayOnScreenAndKeepTheirSizeThroughAZoom) {
 }
 
 TEST(NameBubbles, AreWholeOnScreenForAFindAtTheEdgeOfTheFieldAtAnyZoom) {
-  const float fieldEdge = camera::EpisodeStaticUtils::EpisodeStandardSize.x / 2;
+  const Vec2 fieldEdge = camera::EpisodeStaticUtils::EpisodeStandardSize / 2.f;
   for (const Screen& screen : {Screen{.size = {540, 960}}, Screen{.size = {1080, 1920}},
                                Screen{.size = {1080, 2400}, .unsafeLow = {0, 70}, .unsafeHigh = {0, 130}},
                                Screen{.size = {1536, 2048}}}) {
     for (const bool zoomedIn : {true, false}) {
-      for (const float side : {-1.f, 1.f}) {
+      // Left, right and top: at the bottom the goals panel covers the field.
+      for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
         for (const char* id : {"apple", "key"}) {
-          SCOPED_TRACE(fmt::format("{} at {}x{}, {}, side {}", id, screen.size.x, screen.size.y,
-                                   zoomedIn ? "zoomed in" : "zoomed out", side));
-          EpisodeRig rig({ItemAt(id, {side * fieldEdge, 0})});
+          SCOPED_TRACE(fmt::format("{} at {}x{}, {}, side ({}, {})", id, screen.size.x, screen.size.y,
+                                   zoomedIn ? "zoomed in" : "zoomed out", side.x, side.y));
+          EpisodeRig rig({ItemAt(id, side * fieldEdge)});
           rig.Engine().GetScreen() = screen;
           rig.Play();
           auto& zoom = rig.Get<camera::ICameraZoom>();
           rig.Get<runtime::TaskScope>().Start(
               zoom.ForceZoomToTarget(zoomedIn ? zoom.MinCameraSize() : zoom.MaxCameraSize(), 0));
-          rig.MainCamera().GetNode().SetPosition({side * 2 * fieldEdge, 0});
+          rig.MainCamera().GetNode().SetPosition(side * 2.f * fieldEdge);
           rig.Frames();
-          ASSERT_NEAR(OnScreen(rig, rig.NodeNamed("Item")).Center().x, side > 0 ? screen.size.x : 0, 1)
+          const Vec2 item = OnScreen(rig, rig.NodeNamed("Item")).Center();
+          const float screenEdge = side.x ? (side.x > 0 ? screen.size.x : 0) : screen.size.y;
+          ASSERT_NEAR(side.x ? item.x : item.y, screenEdge, 1)
               << "the camera stops with half of the item beyond the screen's edge";
 
           SingleItem(rig, 0).Find();
@@ -167,11 +171,19 @@ TEST(NameBubbles, AreWholeOnScreenForAFindAtTheEdgeOfTheFieldAtAnyZoom) {
           const Node& bubble = rig.NodeNamed("ImageBubbleContainerWorld");
           const Bounds body = OnScreen(rig, *bubble.Find("Body"));
           const Bounds arrow = OnScreen(rig, *bubble.Find("Arrow"));
-          EXPECT_GE(body.min.x, screen.SafeArea().min.x);
-          EXPECT_LE(body.max.x, screen.SafeArea().max.x);
+          const Bounds safe = screen.SafeArea();
+          EXPECT_GE(body.min.x, safe.min.x);
+          EXPECT_LE(body.max.x, safe.max.x);
+          EXPECT_GE(body.min.y, safe.min.y);
+          EXPECT_LE(body.max.y, OnScreen(rig, rig.Get<camera::HudFacade>().FieldSafeArea->GetNode()).max.y)
+              << "clear of the HUD's top panel";
           EXPECT_GT(arrow.min.x, body.min.x) << "the arrow keeps off the bubble's corners";
           EXPECT_LT(arrow.max.x, body.max.x);
-          EXPECT_GT((arrow.Center().x - body.Center().x) * side, 0) << "the arrow is on the side of the find";
+          if (side.x)
+            EXPECT_GT((arrow.Center().x - body.Center().x) * side.x, 0)
+                << "the arrow is on the side of the find";
+          else
+            EXPECT_GT(arrow.max.y, body.max.y) << "under the find, the arrow points up out of the bubble";
         }
       }
     }
