@@ -1,6 +1,7 @@
 #include "game/episode/items/name_bubbles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/messages/message_receiver.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "game/camera/hud_facade.h"
 #include "game/episode/items/searched_item_view_model.h"
 #include "game/episode/loaded_template.h"
 #include "game/episode/messages.h"
@@ -117,14 +119,36 @@ void BubbleArrow::UpdateLayout() {
   const std::optional<Affine> toScreen = GetEngine().WorldToScreen(target);
   if (!toScreen) return;
 
-  const Bounds room = (*toScreen * target.ToWorld()).Inverse().Box(GetEngine().GetScreen().SafeArea());
+  Bounds onScreen = GetEngine().GetScreen().SafeArea();
+  // The HUD's top panel covers the scene under it.
+  if (const auto* hud = GetContainer().TryResolve<camera::HudFacade>(); hud && hud->FieldSafeArea) {
+    const Node& field = hud->FieldSafeArea->GetNode();
+    if (const std::optional<Affine> fieldToScreen = GetEngine().WorldToScreen(field))
+      onScreen.max.y = std::min(onScreen.max.y, fieldToScreen->Box(field.Rect().WorldBounds()).max.y);
+  }
+  const Bounds room = (*toScreen * target.ToWorld()).Inverse().Box(onScreen);
   const float half = body.Size().x / 2;
-  const float wanted =
+  const float shift =
       std::max(room.min.x + kScreenMargin + half, 0.f) + std::min(room.max.x - kScreenMargin - half, 0.f);
+
+  // Above the find, unless the top of the screen would cut it: then below, its arrow pointing up.
+  if (!_upright) _upright = Upright{body.AnchoredPosition().y, arrow.AnchoredPosition().y};
+  const float height = body.Size().y;
+  const float reachUp = _upright->bodyRise + height;
+  const bool below = reachUp > room.max.y - kScreenMargin && -reachUp >= room.min.y + kScreenMargin;
+  const float top = below ? -_upright->bodyRise : reachUp;
+  const float lift = std::max(room.min.y + kScreenMargin - (top - height), 0.f) +
+                     std::min(room.max.y - kScreenMargin - top, 0.f);
+  body.SetPivot({0.5f, below ? 1.f : 0.f});
+  body.SetAnchoredPosition({shift, top - (below ? 0 : height) + lift});
+
+  // The arrow keeps off the rounded corners, so near the edge it points beside the find.
   const float reach = std::max(half - kCornerRoom, 0.f);
-  const float shift = std::clamp(wanted, -reach, reach);
-  body.SetAnchoredPosition({shift, body.AnchoredPosition().y});
-  arrow.SetAnchoredPosition({-shift, arrow.AnchoredPosition().y});
+  const float edge = below ? 1.f : 0.f;
+  arrow.SetAnchors({0.5f, edge}, {0.5f, edge});
+  arrow.GetNode().SetLocalRotation(below ? 180 : 0);
+  arrow.SetAnchoredPosition(
+      {std::clamp(-shift, -reach, reach), below ? -_upright->arrowTuck : _upright->arrowTuck});
 }
 
 std::shared_ptr<const ItemNameBubbleView> ItemNameBubbleViewFactory::Create(Environment environment) const {

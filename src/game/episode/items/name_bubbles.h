@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,20 @@ class ItemNameBubbleView final : public engine::Component {
 };
 
 /// On the arrow of a bubble: slides the bubble sideways over the arrow so that the screen's edge does
-/// not cut its text.
+/// not cut its text. The arrow stays over what the bubble names, as far as the bubble's corner allows.
+/// Where the HUD's top panel or the screen's top leaves no room above, the bubble hangs below instead,
+/// its arrow pointing up.
 class BubbleArrow final : public engine::Component, public engine::ILayoutHook {
  private:
+  /// The places that the template gives, above what the bubble names; below it they are mirrored.
+  struct Upright {
+    float bodyRise;
+    float arrowTuck;
+  };
+
   void UpdateLayout() override;
+
+  std::optional<Upright> _upright;
 };
 
 class ItemNameBubbleViewFactory {

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/camera/camera_zoom.h"
+#include "game/camera/episode_size.h"
+#include "game/camera/hud_facade.h"
 #include "game/episode/items/items_binder.h"
 #include "game/episode/items/name_bubbles.h"
 #include "game/episode/messages.h"
@@ -136,6 +140,54 @@ TEST(NameBubbles, StayOnScreenAndKeepTheirSizeThroughAZoom) {
   rig.MainCamera().SetOrthographicSize(5);
   rig.Frames();
   EXPECT_THAT(OnScreen(rig, *bubble.Find("Body")).Size(), IsWithin(0.1f, body.Size()));
+}
+
+TEST(NameBubbles, AreWholeOnScreenForAFindAtTheEdgeOfTheFieldAtAnyZoom) {
+  const Vec2 fieldEdge = camera::EpisodeStaticUtils::EpisodeStandardSize / 2.f;
+  for (const Screen& screen : {Screen{.size = {540, 960}}, Screen{.size = {1080, 1920}},
+                               Screen{.size = {1080, 2400}, .unsafeLow = {0, 70}, .unsafeHigh = {0, 130}},
+                               Screen{.size = {1536, 2048}}}) {
+    for (const bool zoomedIn : {true, false}) {
+      // Left, right and top: at the bottom the goals panel covers the field.
+      for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
+        for (const char* id : {"apple", "key"}) {
+          SCOPED_TRACE(fmt::format("{} at {}x{}, {}, side ({}, {})", id, screen.size.x, screen.size.y,
+                                   zoomedIn ? "zoomed in" : "zoomed out", side.x, side.y));
+          EpisodeRig rig({ItemAt(id, side * fieldEdge)});
+          rig.Engine().GetScreen() = screen;
+          rig.Play();
+          auto& zoom = rig.Get<camera::ICameraZoom>();
+          rig.Get<runtime::TaskScope>().Start(
+              zoom.ForceZoomToTarget(zoomedIn ? zoom.MinCameraSize() : zoom.MaxCameraSize(), 0));
+          rig.MainCamera().GetNode().SetPosition(side * 2.f * fieldEdge);
+          rig.Frames();
+          const Vec2 item = OnScreen(rig, rig.NodeNamed("Item")).Center();
+          const float screenEdge = side.x ? (side.x > 0 ? screen.size.x : 0) : screen.size.y;
+          ASSERT_NEAR(side.x ? item.x : item.y, screenEdge, 1)
+              << "the camera stops with half of the item beyond the screen's edge";
+
+          SingleItem(rig, 0).Find();
+          rig.Frames();
+          const Node& bubble = rig.NodeNamed("ImageBubbleContainerWorld");
+          const Bounds body = OnScreen(rig, *bubble.Find("Body"));
+          const Bounds arrow = OnScreen(rig, *bubble.Find("Arrow"));
+          const Bounds safe = screen.SafeArea();
+          EXPECT_GE(body.min.x, safe.min.x);
+          EXPECT_LE(body.max.x, safe.max.x);
+          EXPECT_GE(body.min.y, safe.min.y);
+          EXPECT_LE(body.max.y, OnScreen(rig, rig.Get<camera::HudFacade>().FieldSafeArea->GetNode()).max.y)
+              << "clear of the HUD's top panel";
+          EXPECT_GT(arrow.min.x, body.min.x) << "the arrow keeps off the bubble's corners";
+          EXPECT_LT(arrow.max.x, body.max.x);
+          if (side.x)
+            EXPECT_GT((arrow.Center().x - body.Center().x) * side.x, 0)
+                << "the arrow is on the side of the find";
+          else
+            EXPECT_GT(arrow.max.y, body.max.y) << "under the find, the arrow points up out of the bubble";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ constexpr const char* kScene = R"({"children": [
    "components": {
      "Canvas": {"Camera": "HudCamera", "DrawLayer": "HUD"},
      "HudFacade": {"SafeAreaSelf": "Safe", "SafeArea": "Safe", "RootCanvasRectangle": ".", "TopPanel": "Top",
-                   "BottomPanel": "Bottom", "FieldSafeArea": "Safe", "TimerRootParent": "Safe"}},
+                   "BottomPanel": "Bottom", "FieldSafeArea": "Field", "TimerRootParent": "Safe"}},
    "children": [{"name": "Safe", "rect": {"anchor": "stretch"}, "components": {"SafeArea": {}}, "children": [
+     {"name": "Field", "rect": {"anchor": "stretch", "margins": [0, 180, 0, 0]}},
      {"name": "Top", "rect": {}}, {"name": "Bottom", "template": "kit/GoalsPanel"}]}]}]})";
 
 std::string ItemComponents(const std::string& id) {
